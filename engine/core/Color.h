@@ -1,0 +1,28 @@
+#pragma once
+// Color: float RGBA in [0, 1], used for material tints and emitter colours.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Color32.h"
+
+namespace engine {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr bool operator==(const Color&) const = default;
+
+    static Color From32(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+    Color32 To32() const {
+        auto ch = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        return {ch(r), ch(g), ch(b), ch(a)};
+    }
+    static Color Lerp(Color x, Color y, float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    }
+};
+
+}  // namespace engine

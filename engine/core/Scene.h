@@ -1,0 +1,40 @@
+#pragma once
+// Scene: a named set of root nodes. The scene owns its roots; a root owns its subtree.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int rootCount() const { return static_cast<int>(roots_.size()); }
+    Node* GetRoot(int index) const { return roots_[static_cast<size_t>(index)].get(); }
+    // A new active root node.
+    Node* CreateNode(std::string name);
+    // First active node with that name, depth-first.
+    Node* Find(std::string_view name) const;
+    // Destroys every root at once.
+    void Clear();
+
+private:
+    friend class Node;
+    friend class SceneManager;
+    friend void DestroyImmediate(Node*);
+    std::unique_ptr<Node> DetachRoot(Node* node);
+    void AdoptRoot(std::unique_ptr<Node> node, int index = -1);
+
+    std::string name_;
+    std::vector<std::unique_ptr<Node>> roots_;
+};
+
+}  // namespace engine

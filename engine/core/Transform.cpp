@@ -1,0 +1,122 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+Vec3 Transform::localEulerAngles() const {
+    return {WrapDegrees(localEuler_.x), WrapDegrees(localEuler_.y), WrapDegrees(localEuler_.z)};
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Invalidate();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 d) {
+    localEuler_ = d;
+    localRotation_ = Quat::Euler(d);
+    Invalidate();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+    localRotation_ = q;
+    localEuler_ = q.ToEuler();
+    Invalidate();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    // A dirty transform's subtree is dirty already, so the walk stops there.
+    if (dirty_) return;
+    dirty_ = true;
+    inverseDirty_ = true;
+    for (int i = 0, n = node_.childCount(); i < n; ++i) node_.GetChild(i)->transform().Invalidate();
+}
+
+void Transform::Refresh() const {
+    if (!dirty_) return;
+    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    if (Node* p = node_.parent()) {
+        const Transform& pt = p->transform();
+        localToWorld_ = pt.localToWorld() * local;
+        worldRotation_ = pt.rotation() * localRotation_;
+        lossyScale_ = Vec3::Scale(pt.lossyScale(), localScale_);
+    } else {
+        localToWorld_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    dirty_ = false;
+    inverseDirty_ = true;
+}
+
+const Mat4& Transform::localToWorld() const {
+    Refresh();
+    return localToWorld_;
+}
+
+const Mat4& Transform::worldToLocal() const {
+    Refresh();
+    if (inverseDirty_) {
+        Mat4 inv = Mat4::InverseTRS(localPosition_, localRotation_, localScale_);
+        if (Node* p = node_.parent()) inv = inv * p->transform().worldToLocal();
+        worldToLocal_ = inv;
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
+}
+
+Vec3 Transform::position() const {
+    const Mat4& m = localToWorld();
+    return {m.m[12], m.m[13], m.m[14]};
+}
+
+void Transform::SetPosition(Vec3 p) {
+    Node* parent = node_.parent();
+    SetLocalPosition(parent ? parent->transform().InverseTransformPoint(p) : p);
+}
+
+const Quat& Transform::rotation() const {
+    Refresh();
+    return worldRotation_;
+}
+
+Vec3 Transform::eulerAngles() const { return rotation().ToEuler(); }
+
+void Transform::SetRotation(const Quat& q) {
+    Node* parent = node_.parent();
+    SetLocalRotation(parent ? parent->transform().rotation().Conjugate() * q : q);
+}
+
+void Transform::SetEulerAngles(Vec3 d) { SetRotation(Quat::Euler(d)); }
+
+Vec3 Transform::lossyScale() const {
+    Refresh();
+    return lossyScale_;
+}
+
+void Transform::SetWorldPose2D(float x, float y, float degreesZ) {
+    Node* parent = node_.parent();
+    Vec3 world = position();
+    world.x = x;
+    world.y = y;
+    Vec3 euler = eulerAngles();
+    euler.z = degreesZ;
+    Quat worldRot = Quat::Euler(euler);
+    if (parent) {
+        localPosition_ = parent->transform().InverseTransformPoint(world);
+        localRotation_ = parent->transform().rotation().Conjugate() * worldRot;
+    } else {
+        localPosition_ = world;
+        localRotation_ = worldRot;
+    }
+    localEuler_ = localRotation_.ToEuler();
+    Invalidate();
+}
+
+}  // namespace engine

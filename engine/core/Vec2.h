@@ -1,0 +1,38 @@
+#pragma once
+// Vec2: a 2D point or vector of 32-bit floats (world units unless noted).
+#include <cmath>
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0, y = 0;
+
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator-() const { return {-x, -y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr bool operator==(const Vec2&) const = default;
+
+    float Length() const { return std::sqrt(x * x + y * y); }
+    constexpr float SqrLength() const { return x * x + y * y; }
+    // Unit vector; a zero (or tiny) vector stays zero.
+    Vec2 Normalized() const {
+        float len = Length();
+        return len > 1e-5f ? Vec2{x / len, y / len} : Vec2{};
+    }
+    static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+    static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+    // Unclamped linear interpolation.
+    static constexpr Vec2 LerpUnclamped(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+};
+
+constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+
+}  // namespace engine

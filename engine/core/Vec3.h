@@ -1,0 +1,38 @@
+#pragma once
+// Vec3: a 3D point or vector of 32-bit floats; also Euler angles in degrees.
+#include <cmath>
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr explicit Vec3(Vec2 v, float z_ = 0) : x(v.x), y(v.y), z(z_) {}
+
+    constexpr Vec2 xy() const { return {x, y}; }
+    constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vec3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+    constexpr bool operator==(const Vec3&) const = default;
+
+    float Length() const { return std::sqrt(x * x + y * y + z * z); }
+    Vec3 Normalized() const {
+        float len = Length();
+        return len > 1e-5f ? Vec3{x / len, y / len, z / len} : Vec3{};
+    }
+    static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vec3 Cross(Vec3 a, Vec3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+};
+
+constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+
+}  // namespace engine
