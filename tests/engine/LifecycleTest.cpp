@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "support/FrameDriver.h"
+
+using namespace engine;
+using testing_support::StepFrame;
+
+namespace {
+std::vector<std::string> calls;
+
+struct Probe : Component {
+    std::string id;
+    explicit Probe(std::string i = "p") : id(std::move(i)) {}
+    void Awake() override { calls.push_back(id + ".Awake"); }
+    void OnEnable() override { calls.push_back(id + ".OnEnable"); }
+    void Start() override { calls.push_back(id + ".Start"); }
+    void Update() override { calls.push_back(id + ".Update"); }
+    void LateUpdate() override { calls.push_back(id + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+};
+
+struct Spawner : Component {
+    void Update() override {
+        if (!spawned) node().AddComponent<Probe>("child");
+        spawned = true;
+    }
+    bool spawned = false;
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::ResetEngine();
+        calls.clear();
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, FrameOrderAndStartBeforeFirstUpdate) {
+    Node* n = Node::Create("n");
+    n->AddComponent<Probe>("a");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    calls.clear();
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    Node* n = Node::Create("n");
+    n->AddComponent<Spawner>();
+    StepFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+    calls.clear();
+    StepFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"child.Start", "child.Update", "child.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveNodeDefersAwakeUntilActivated) {
+    Node* parent = Node::Create("parent");
+    parent->SetActive(false);
+    Node* child = Node::Create("child", parent);
+    child->AddComponent<Probe>("c");
+    EXPECT_TRUE(calls.empty());
+    StepFrame();
+    EXPECT_TRUE(calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable"}));
+}
+
+TEST_F(Lifecycle, TemplateIsWiredBeforeAwake) {
+    struct Reader : Component {
+        int seen = -1;
+        int value = 0;
+        void Awake() override { seen = value; }
+    };
+    Resources::RegisterTemplate("Things/Box", [](Node& root) {
+        auto* r = root.AddComponent<Reader>();
+        r->value = 7;  // set after AddComponent, as stored data would be
+    });
+    Node* n = Resources::Instantiate("Things/Box");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->name, "Box");
+    EXPECT_EQ(n->GetComponent<Reader>()->seen, 7);
+    EXPECT_EQ(Resources::Instantiate("Things/Missing"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredAndRefReadsNull) {
+    Node* n = Node::Create("n");
+    Probe* p = n->AddComponent<Probe>("a");
+    Ref<Node> rn(n);
+    Ref<Probe> rp(p);
+    Destroy(n);
+    EXPECT_TRUE(rn);  // still there until the end of the frame
+    calls.clear();
+    StepFrame();
+    EXPECT_FALSE(rn);
+    EXPECT_FALSE(rp);
+    EXPECT_EQ(rp.get(), nullptr);
+    // Start ran this frame before the destroy at its end.
+    EXPECT_EQ(calls.back(), "a.OnDestroy");
+
+    Node* m = Node::Create("m");
+    Ref<Node> rm(m);
+    DestroyImmediate(m);
+    EXPECT_FALSE(rm);
+    // A new object reusing the slot is not mistaken for the old one.
+    Node* again = Node::Create("again");
+    EXPECT_FALSE(rm);
+    EXPECT_TRUE(Ref<Node>(again));
+}
+
+TEST_F(Lifecycle, SceneLoadKeepsPersistentObjectsAndRunsHandlersInOrder) {
+    std::vector<std::string> order;
+    SceneManager::Register("A", [](Scene& s) { s.CreateNode("inA"); });
+    SceneManager::Register("B", [](Scene& s) { s.CreateNode("inB"); });
+    SceneManager::AddLoadedHandler([&](Scene& s) { order.push_back("first:" + s.name()); });
+    SceneManager::AddLoadedHandler([&](Scene& s) { order.push_back("second:" + s.name()); });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
+    Node* keeper = Node::Create("keeper");
+    SceneManager::DontDestroyOnLoad(keeper);
+    Ref<Node> inA(Node::Find("inA"));
+    EXPECT_TRUE(SceneManager::LoadScene("B"));
+    EXPECT_EQ(SceneManager::ActiveScene().name(), "A");  // applied next frame
+    StepFrame();
+    EXPECT_EQ(SceneManager::ActiveScene().name(), "B");
+    EXPECT_FALSE(inA);
+    EXPECT_NE(Node::Find("keeper"), nullptr);
+    EXPECT_NE(Node::Find("inB"), nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"first:A", "second:A", "first:B", "second:B"}));
+    EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+}
+
+TEST_F(Lifecycle, FindsByNameTagAndTypeAmongActiveNodes) {
+    Node* a = Node::Create("a");
+    Node* b = Node::Create("b", a);
+    b->tag = "Hair";
+    b->AddComponent<Probe>("x");
+    Node* c = Node::Create("c", b);
+    EXPECT_EQ(Node::Find("c"), c);
+    EXPECT_EQ(Node::FindWithTag("Hair"), b);
+    EXPECT_EQ(a->FindChild("b/c"), c);
+    EXPECT_EQ(a->GetComponentInChildren<Probe>(), b->GetComponent<Probe>());
+    EXPECT_EQ(c->GetComponentInParent<Probe>(), b->GetComponent<Probe>());
+    b->SetActive(false);
+    EXPECT_EQ(Node::Find("c"), nullptr);
+    EXPECT_EQ(a->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_NE(a->GetComponentInChildren<Probe>(true), nullptr);
+    EXPECT_EQ(a->FindChild("b/c"), c);  // child paths see inactive nodes
+}

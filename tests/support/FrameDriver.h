@@ -1,0 +1,36 @@
+#pragma once
+// Drives frames the way the frame loop does, without a window or renderer,
+// so engine promises can be pinned in isolation.
+#include "engine/core/SceneManager.h"
+#include "engine/core/SequenceScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace testing_support {
+
+inline void StepFrame(float dt = 1.0f / 60.0f) {
+    engine::Time::BeginFrame(dt);
+    engine::Input::BeginFrame();
+    engine::SceneManager::ProcessPending();
+    engine::World::RunStarts();
+    engine::World::RunUpdates();
+    engine::SequenceScheduler::ResumeFrameWaits();
+    engine::World::RunLateUpdates();
+    engine::SequenceScheduler::ResumeEndOfFrame();
+    engine::World::FlushDestroyed();
+}
+
+inline void StepFrames(int n, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < n; ++i) StepFrame(dt);
+}
+
+// Fresh scenes, clock, input and sequences for every test.
+inline void ResetEngine() {
+    engine::SceneManager::Reset();
+    engine::SequenceScheduler::Clear();
+    engine::Input::Reset();
+    engine::Time::Reset();
+}
+
+}  // namespace testing_support
