@@ -1,0 +1,41 @@
+#include "engine/platform/Device.h"
+
+#include <sys/utsname.h>
+
+namespace engine {
+namespace {
+
+std::string MachineName() {
+    struct utsname u {};
+    if (uname(&u) != 0) return "unknown";
+    return std::string(u.sysname) + " " + u.machine;
+}
+
+struct Settings {
+    std::string bundleId = "com.pellimo.hairsalon";
+    std::string version = "1.0.0";
+    std::string platform = "Linux";
+    std::string model = MachineName();
+    std::string eventCollectionUrl;
+};
+
+Settings& settings() {
+    static Settings s;
+    return s;
+}
+
+}  // namespace
+
+const std::string& Device::bundleId() { return settings().bundleId; }
+void Device::SetBundleId(std::string id) { settings().bundleId = std::move(id); }
+const std::string& Device::version() { return settings().version; }
+void Device::SetVersion(std::string version) { settings().version = std::move(version); }
+const std::string& Device::platform() { return settings().platform; }
+void Device::SetPlatform(std::string platform) { settings().platform = std::move(platform); }
+const std::string& Device::model() { return settings().model; }
+void Device::SetModel(std::string model) { settings().model = std::move(model); }
+const std::string& Device::eventCollectionUrl() { return settings().eventCollectionUrl; }
+void Device::SetEventCollectionUrl(std::string url) { settings().eventCollectionUrl = std::move(url); }
+void Device::Reset() { settings() = Settings{}; }
+
+}  // namespace engine

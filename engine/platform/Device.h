@@ -1,0 +1,33 @@
+#pragma once
+// Device: facts about the application and the machine it runs on, plus the addresses of
+// the publisher's servers. All are settings in this one place, so the executable (from
+// its command line) and tests can change them.
+#include <string>
+
+namespace engine {
+
+class Device {
+public:
+    // Reverse-domain application identifier.
+    static const std::string& bundleId();
+    static void SetBundleId(std::string id);
+    // Dotted version string, e.g. "1.2.3".
+    static const std::string& version();
+    static void SetVersion(std::string version);
+    // Platform name used in server requests ("Linux" on the desktop).
+    static const std::string& platform();
+    static void SetPlatform(std::string platform);
+    // Hardware model; on the desktop the kernel's machine name.
+    static const std::string& model();
+    static void SetModel(std::string model);
+
+    // Base URL of the publisher's event-collection server (saved-data error reports).
+    // Empty means reports are only logged.
+    static const std::string& eventCollectionUrl();
+    static void SetEventCollectionUrl(std::string url);
+
+    // Back to the built-in values (tests).
+    static void Reset();
+};
+
+}  // namespace engine

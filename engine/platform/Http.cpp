@@ -1,0 +1,165 @@
+#include "engine/platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <map>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// Http is a friend of HttpRequest; these helpers keep the friend access in one place.
+struct HttpAccess {
+    static void Finish(HttpRequest& r, std::string error, long code) {
+        r.error_ = std::move(error);
+        r.responseCode_ = code;
+        r.done_ = true;
+    }
+    static std::string& Text(HttpRequest& r) { return r.text_; }
+};
+
+namespace {
+
+struct Transfer {
+    std::shared_ptr<HttpRequest> request;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
+};
+
+struct State {
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+CURLM* Multi() {
+    State& s = state();
+    if (!s.multi) {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        s.multi = curl_multi_init();
+    }
+    return s.multi;
+}
+
+size_t OnData(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    std::string& text = HttpAccess::Text(*t->request);
+    if (text.size() + n > Http::kMaxResponseBytes) {
+        t->tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    text.append(data, n);
+    return n;
+}
+
+}  // namespace
+
+std::shared_ptr<const HttpRequest> Http::Get(const std::string& url, HttpOptions options) {
+    auto request = std::make_shared<HttpRequest>(url);
+    CURLM* multi = Multi();
+    CURL* easy = multi ? curl_easy_init() : nullptr;
+    if (!easy) {
+        request->error_ = "cannot start a web request";
+        request->done_ = true;
+        return request;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->request = request;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    // Only web addresses: a URL from a setting or a server must not reach local files.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnData);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        request->error_ = "cannot start a web request";
+        request->done_ = true;
+        return request;
+    }
+    state().transfers.emplace(easy, std::move(transfer));
+    // Starts connecting now, so a request made late in a frame does not wait a whole frame.
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    return request;
+}
+
+void Http::Send(const std::string& url, HttpOptions options) { Get(url, options); }
+
+void Http::Update() {
+    State& s = state();
+    if (!s.multi || s.transfers.empty()) return;
+    int running = 0;
+    curl_multi_perform(s.multi, &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(s.multi, &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        auto it = s.transfers.find(easy);
+        if (it != s.transfers.end()) {
+            Transfer& t = *it->second;
+            long code = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+            std::string error;
+            if (t.tooLarge) {
+                error = "response larger than " + std::to_string(kMaxResponseBytes) + " bytes";
+            } else if (msg->data.result != CURLE_OK) {
+                error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(msg->data.result);
+            } else if (code >= 400) {
+                error = "HTTP " + std::to_string(code);
+            }
+            HttpAccess::Finish(*t.request, std::move(error), code);
+            s.transfers.erase(it);
+        }
+        curl_multi_remove_handle(s.multi, easy);
+        curl_easy_cleanup(easy);
+    }
+}
+
+int Http::pendingCount() { return static_cast<int>(state().transfers.size()); }
+
+void Http::Shutdown() {
+    State& s = state();
+    for (auto& [easy, t] : s.transfers) {
+        HttpAccess::Finish(*t->request, "aborted", 0);
+        curl_multi_remove_handle(s.multi, easy);
+        curl_easy_cleanup(easy);
+    }
+    s.transfers.clear();
+    if (s.multi) {
+        curl_multi_cleanup(s.multi);
+        s.multi = nullptr;
+        curl_global_cleanup();
+    }
+}
+
+std::string Http::Escape(std::string_view text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (unsigned char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

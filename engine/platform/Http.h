@@ -1,0 +1,38 @@
+#pragma once
+// Http: web GET through libcurl's multi interface. Nothing blocks: Update, called once
+// per frame by the frame loop, moves every transfer forward and completes finished ones.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/HttpRequest.h"
+
+namespace engine {
+
+struct HttpOptions {
+    // Whole transfer, in milliseconds; a hanging server is given up after this.
+    long timeoutMs = 15000;
+    // Connection set-up, in milliseconds.
+    long connectTimeoutMs = 5000;
+};
+
+class Http {
+public:
+    // Starts a GET; poll the returned request for done / error / text.
+    static std::shared_ptr<const HttpRequest> Get(const std::string& url, HttpOptions options = {});
+    // Starts a GET whose answer nobody reads.
+    static void Send(const std::string& url, HttpOptions options = {});
+    // Advances all transfers; returns at once when there is nothing to do.
+    static void Update();
+    // Transfers started and not yet finished.
+    static int pendingCount();
+    // Aborts every transfer (their requests finish with an error) and frees libcurl.
+    static void Shutdown();
+    // Percent-encodes everything but unreserved characters, for query values.
+    static std::string Escape(std::string_view text);
+
+    // Responses larger than this are cut off with an error.
+    static constexpr size_t kMaxResponseBytes = 8 * 1024 * 1024;
+};
+
+}  // namespace engine

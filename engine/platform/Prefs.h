@@ -1,0 +1,27 @@
+#pragma once
+// Prefs: the preference store. String values under string keys, kept in memory and
+// written to "prefs.json" in the writable folder when Save is called.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Prefs {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    static bool HasKey(const std::string& key);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static std::optional<std::string> Find(const std::string& key);
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes the store to disk (crash-safe) when anything changed since the last save.
+    // A failing disk is logged; the values stay in memory for the next try.
+    static void Save();
+    // Drops the in-memory store (and unsaved changes); the next access reads the file of
+    // the current writable folder.
+    static void Reload();
+};
+
+}  // namespace engine
