@@ -1,0 +1,20 @@
+#include "src/publisher/ads/AdServices.h"
+
+#include "engine/core/Log.h"
+
+namespace hairsalon {
+
+bool AdServices::CanShowAd(const AdLocationKeyword& location) {
+    // No mediation yet: nothing can be served anywhere.
+    return false;
+}
+
+bool AdServices::ShowAd(const AdLocationKeyword& location, OnAdFinished callback) {
+    if (state_ != STATE_ENABLED || !CanShowAd(location)) {
+        engine::Log::Debug("AdServices: no ad at " + location.getKeyword());
+        return false;
+    }
+    return false;
+}
+
+}  // namespace hairsalon

@@ -1,0 +1,31 @@
+#pragma once
+// AdServices: the one door through which the game asks for ads. Requests are answered only
+// while the mediation has enabled itself (STATE_ENABLED); until it exists every request is
+// refused: false, and the callback is never called, so nothing is paid.
+#include "src/publisher/ads/AdLocationKeyword.h"
+#include "src/publisher/ads/OnAdFinished.h"
+
+namespace hairsalon {
+
+class AdServices {
+public:
+    static constexpr int STATE_DISABLED = 0;
+    static constexpr int STATE_LOADING_CONFIG = 1;
+    static constexpr int STATE_WAITING_FOR_PRIVACY_SETTINGS = 2;
+    static constexpr int STATE_ENABLED = 3;
+    static constexpr int STATE_SHOWING_AD = 4;
+
+    static int state() { return state_; }
+
+    // Whether ShowAd here would show an ad now; no side effects.
+    static bool CanShowAd(const AdLocationKeyword& location);
+    // True when an ad has started; the callback (may be empty) then hears once how it ended.
+    static bool ShowAd(const AdLocationKeyword& location, OnAdFinished callback);
+
+private:
+    // Only the mediation moves the state.
+    friend class AdMediation;
+    static inline int state_ = STATE_DISABLED;
+};
+
+}  // namespace hairsalon
