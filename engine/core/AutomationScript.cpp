@@ -1,0 +1,278 @@
+#include "engine/core/AutomationScript.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+struct Shape {
+    const char* verb;
+    int minArgs, maxArgs;  // -1: the rest of the line is one argument
+};
+constexpr Shape kShapes[] = {
+    {"wait", 1, 1},       {"press", 2, 2}, {"move", 2, 3},         {"release", 0, 0},
+    {"tap", 2, 2},        {"drag", 5, 5},  {"click", -1, -1},      {"text", -1, -1},
+    {"key", 1, 1},        {"screenshot", -1, -1}, {"dump", -1, -1}, {"expect-scene", -1, -1},
+    {"quit", 0, 0},
+};
+const Shape* FindShape(const std::string& verb) {
+    for (const Shape& s : kShapes)
+        if (verb == s.verb) return &s;
+    return nullptr;
+}
+bool IsNumber(const std::string& s) {
+    try {
+        size_t used = 0;
+        std::stod(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+float Num(const ScriptStep& s, size_t i) { return std::stof(s.args[i]); }
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+}  // namespace
+
+std::optional<AutomationScript> AutomationScript::Parse(const std::string& text, std::string& error) {
+    AutomationScript script;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = raw;
+        if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        ScriptStep step;
+        step.line = lineNo;
+        size_t sp = line.find_first_of(" \t");
+        step.verb = line.substr(0, sp);
+        std::string rest = sp == std::string::npos ? "" : Trim(line.substr(sp));
+        const Shape* shape = FindShape(step.verb);
+        if (!shape) {
+            error = "line " + std::to_string(lineNo) + ": unknown step \"" + step.verb + "\"";
+            return std::nullopt;
+        }
+        if (shape->minArgs < 0) {
+            if (rest.empty()) {
+                error = "line " + std::to_string(lineNo) + ": \"" + step.verb + "\" needs an argument";
+                return std::nullopt;
+            }
+            step.args.push_back(rest);
+        } else {
+            std::istringstream words(rest);
+            for (std::string w; words >> w;) step.args.push_back(w);
+            int n = static_cast<int>(step.args.size());
+            bool numeric = std::all_of(step.args.begin(), step.args.end(), IsNumber) || step.verb == "key";
+            if (n < shape->minArgs || n > shape->maxArgs || !numeric) {
+                error = "line " + std::to_string(lineNo) + ": bad arguments for \"" + step.verb + "\"";
+                return std::nullopt;
+            }
+        }
+        script.steps_.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::optional<AutomationScript> AutomationScript::Load(const std::string& path, std::string& error) {
+    std::ifstream f(path);
+    if (!f) {
+        error = "cannot read script " + path;
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    auto s = Parse(ss.str(), error);
+    if (!s) error = path + ": " + error;
+    return s;
+}
+
+Vec2 AutomationScript::ToInput(Vec2 p, Vec2 screen) { return {p.x, screen.y - p.y}; }
+
+void AutomationScript::Fail(const ScriptStep& s, const std::string& why) {
+    error_ = "script line " + std::to_string(s.line) + " (" + s.verb + "): " + why;
+    Log::Error(error_);
+    finished_ = true;
+}
+
+void AutomationScript::Tick(float dt, Vec2 screen) {
+    while (!finished_ && next_ < steps_.size()) {
+        const ScriptStep& s = steps_[next_];
+        bool inputStep = s.verb == "press" || s.verb == "move" || s.verb == "release" || s.verb == "tap" ||
+                         s.verb == "drag" || s.verb == "click" || s.verb == "text" || s.verb == "key" ||
+                         s.verb == "wait";
+        bool done = RunStep(s, dt, screen);
+        if (finished_) return;
+        if (done) {
+            ++next_;
+            elapsed_ = 0;
+            phase_ = 0;
+        }
+        // A step that touches input or time ends this frame's work.
+        if (inputStep) return;
+    }
+    if (next_ >= steps_.size()) finished_ = true;
+}
+
+bool AutomationScript::RunStep(const ScriptStep& s, float dt, Vec2 screen) {
+    const std::string& v = s.verb;
+    if (v == "wait") {
+        // The frame that reaches the step counts as the first waited frame.
+        if (phase_ == 0) {
+            phase_ = 1;
+            elapsed_ = 0;
+        }
+        elapsed_ += dt;
+        return elapsed_ + 1e-6 >= Num(s, 0);
+    }
+    if (v == "press") {
+        pointer_ = {Num(s, 0), Num(s, 1)};
+        Input::QueuePointerDown(ToInput(pointer_, screen));
+        return true;
+    }
+    if (v == "release") {
+        Input::QueuePointerUp(ToInput(pointer_, screen));
+        return true;
+    }
+    if (v == "tap" || v == "click") {
+        if (phase_ == 0) {
+            if (v == "click") {
+                auto at = locate ? locate(s.args[0]) : std::nullopt;
+                if (!at) {
+                    Fail(s, "no active node or UI element named \"" + s.args[0] + "\"");
+                    return false;
+                }
+                pointer_ = *at;
+            } else {
+                pointer_ = {Num(s, 0), Num(s, 1)};
+            }
+            Input::QueuePointerDown(ToInput(pointer_, screen));
+            phase_ = 1;
+            return false;
+        }
+        Input::QueuePointerUp(ToInput(pointer_, screen));
+        return true;
+    }
+    if (v == "move" || v == "drag") {
+        bool drag = v == "drag";
+        Vec2 to = drag ? Vec2{Num(s, 2), Num(s, 3)} : Vec2{Num(s, 0), Num(s, 1)};
+        float seconds = drag ? Num(s, 4) : (s.args.size() > 2 ? Num(s, 2) : 0.0f);
+        if (phase_ == 0) {
+            glideFrom_ = drag ? Vec2{Num(s, 0), Num(s, 1)} : pointer_;
+            if (drag) {
+                pointer_ = glideFrom_;
+                Input::QueuePointerDown(ToInput(pointer_, screen));
+            }
+            phase_ = 1;
+            elapsed_ = 0;
+            if (drag) return false;
+        }
+        if (phase_ == 1) {
+            elapsed_ += dt;
+            float t = seconds <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed_ / seconds));
+            pointer_ = Vec2::LerpUnclamped(glideFrom_, to, t);
+            Input::QueuePointerMove(ToInput(pointer_, screen));
+            if (t < 1.0f) return false;
+            if (!drag) return true;
+            phase_ = 2;
+            return false;
+        }
+        Input::QueuePointerUp(ToInput(pointer_, screen));
+        return true;
+    }
+    if (v == "text") {
+        Input::QueueText(s.args[0]);
+        return true;
+    }
+    if (v == "key") {
+        Input::QueueKey(s.args[0]);
+        return true;
+    }
+    if (v == "screenshot") {
+        if (!screenshot || !screenshot(s.args[0])) Fail(s, "could not write " + s.args[0]);
+        return true;
+    }
+    if (v == "dump") {
+        if (!DumpSceneTree(s.args[0])) Fail(s, "could not write " + s.args[0]);
+        return true;
+    }
+    if (v == "expect-scene") {
+        const std::string& active = SceneManager::ActiveScene().name();
+        if (active != s.args[0]) Fail(s, "the active scene is \"" + active + "\", not \"" + s.args[0] + "\"");
+        return true;
+    }
+    if (v == "quit") {
+        finished_ = true;
+        return true;
+    }
+    Fail(s, "unknown step");
+    return false;
+}
+
+namespace {
+std::string TypeName(const Component& c) {
+    const char* mangled = typeid(c).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (size_t colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
+}
+nlohmann::ordered_json DumpNode(const Node& n) {
+    nlohmann::ordered_json j;
+    j["name"] = n.name;
+    j["active"] = n.activeSelf();
+    Vec3 p = n.transform().position();
+    Vec3 r = n.transform().eulerAngles();
+    Vec3 s = n.transform().lossyScale();
+    j["position"] = {p.x, p.y, p.z};
+    j["rotation"] = {r.x, r.y, r.z};
+    j["scale"] = {s.x, s.y, s.z};
+    auto comps = nlohmann::ordered_json::array();
+    for (auto& c : n.components()) comps.push_back(TypeName(*c));
+    j["components"] = comps;
+    auto kids = nlohmann::ordered_json::array();
+    for (int i = 0; i < n.childCount(); ++i) kids.push_back(DumpNode(*n.GetChild(i)));
+    j["children"] = kids;
+    return j;
+}
+}  // namespace
+
+bool DumpSceneTree(const std::string& path) {
+    nlohmann::ordered_json out;
+    auto scenes = nlohmann::ordered_json::array();
+    for (Scene* s : {&SceneManager::ActiveScene(), &SceneManager::PersistentScene()}) {
+        nlohmann::ordered_json js;
+        js["scene"] = s->name();
+        auto roots = nlohmann::ordered_json::array();
+        for (int i = 0; i < s->rootCount(); ++i) roots.push_back(DumpNode(*s->GetRoot(i)));
+        js["roots"] = roots;
+        scenes.push_back(js);
+    }
+    out["activeScene"] = SceneManager::ActiveScene().name();
+    out["scenes"] = scenes;
+    std::ofstream f(path);
+    if (!f) return false;
+    f << out.dump(1) << '\n';
+    return static_cast<bool>(f);
+}
+
+}  // namespace engine
