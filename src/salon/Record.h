@@ -58,19 +58,14 @@ J ToValue(const M& value) {
     }
 }
 
-}  // namespace record_detail
-
 template <class J, Record T>
-    requires nlohmann::detail::is_basic_json<J>::value
-void to_json(J& j, const T& record) {
+void WriteRecord(J& j, const T& record) {
     j = J::object();
-    std::apply([&](const auto&... f) { ((j[f.name] = record_detail::ToValue<J>(record.*(f.member))), ...); },
-               T::Fields());
+    std::apply([&](const auto&... f) { ((j[f.name] = ToValue<J>(record.*(f.member))), ...); }, T::Fields());
 }
 
 template <class J, Record T>
-    requires nlohmann::detail::is_basic_json<J>::value
-void from_json(const J& j, T& record) {
+void ReadRecord(const J& j, T& record) {
     if (!j.is_object()) {
         throw nlohmann::json::type_error::create(302, std::string("type must be object, but is ") + j.type_name(),
                                                  nullptr);
@@ -87,6 +82,8 @@ void from_json(const J& j, T& record) {
         T::Fields());
 }
 
+}  // namespace record_detail
+
 // The compact JSON text of a record.
 template <Record T>
 std::string ToJsonText(const T& record) {
@@ -97,9 +94,20 @@ std::string ToJsonText(const T& record) {
 // A record built from JSON text; throws nlohmann::json::exception on malformed text.
 template <Record T>
 T FromJsonText(const std::string& text) {
-    T record{};
-    from_json(nlohmann::ordered_json::parse(text), record);
-    return record;
+    return nlohmann::ordered_json::parse(text).get<T>();
 }
 
 }  // namespace hairsalon
+
+// Every record converts through its field list, whatever namespace it is declared in.
+template <hairsalon::Record T>
+struct nlohmann::adl_serializer<T, void> {
+    template <class J>
+    static void to_json(J& j, const T& record) {
+        hairsalon::record_detail::WriteRecord(j, record);
+    }
+    template <class J>
+    static void from_json(const J& j, T& record) {
+        hairsalon::record_detail::ReadRecord(j, record);
+    }
+};

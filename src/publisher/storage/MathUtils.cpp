@@ -139,13 +139,15 @@ NumberFormat FromEnvironment() {
 template <class T>
 T ParseTolerant(std::string_view text, T default_val, const char* prefix) {
     auto log = [&](const std::string& message) { engine::Log::Info(prefix + message); };
-    auto accept = [](double v, T& out) {
+    std::string error;
+    auto accept = [&](double v, T& out) {
         out = static_cast<T>(v);
         // A double that fits no float becomes infinity; refuse it rather than answer inf.
-        return std::isfinite(out) || !std::isfinite(v);
+        if (std::isfinite(out) || !std::isfinite(v)) return true;
+        error = "'" + std::string(text) + "' is out of range";
+        return false;
     };
     double value = 0;
-    std::string error;
     T result{};
     const bool both = text.find('.') != std::string_view::npos && text.find(',') != std::string_view::npos;
     if (both) {

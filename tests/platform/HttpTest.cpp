@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/Http.h"
+#include "publisher/LocalServer.h"
+
+using engine::Http;
+using engine::HttpOptions;
+
+namespace {
+
+// A local server answering "/hello".
+struct LocalServer : testing_support::LocalServer {
+    LocalServer() {
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+        Start();
+    }
+};
+
+// Polls as the frame loop would, for at most `frames` frames of ~5 ms.
+void PollUntilDone(const engine::HttpRequest& r, int frames = 2000) {
+    for (int i = 0; i < frames && !r.isDone(); ++i) {
+        Http::Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+}  // namespace
+
+TEST(HttpTest, GetAnswersTextAndStatusErrors) {
+    LocalServer local;
+    auto ok = Http::Get(local.Url("/hello"));
+    auto missing = Http::Get(local.Url("/nothing"));
+    PollUntilDone(*ok);
+    PollUntilDone(*missing);
+    ASSERT_TRUE(ok->isDone());
+    EXPECT_FALSE(ok->isError()) << ok->error();
+    EXPECT_EQ(ok->text(), "hi");
+    EXPECT_EQ(ok->responseCode(), 200);
+    ASSERT_TRUE(missing->isDone());
+    EXPECT_TRUE(missing->isError());
+    EXPECT_EQ(missing->responseCode(), 404);
+    EXPECT_EQ(Http::pendingCount(), 0);
+}
+
+TEST(HttpTest, RefusedAndUnsupportedAddressesFinishWithAnError) {
+    int port;
+    {
+        LocalServer gone;
+        port = gone.port;
+    }
+    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(port) + "/", std::string("file:///etc/passwd")}) {
+        auto r = Http::Get(url);
+        PollUntilDone(*r);
+        EXPECT_TRUE(r->isDone()) << url;
+        EXPECT_TRUE(r->isError()) << url;
+        EXPECT_TRUE(r->text().empty()) << url;
+    }
+}
+
+TEST(HttpTest, AHangingServerNeverHoldsAFrameAndTimesOut) {
+    // Accepts connections (the kernel does) and never answers.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(fd, 8), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+
+    auto r = Http::Get(url, HttpOptions{300, 300});
+    Http::Update();
+    EXPECT_FALSE(r->isDone());  // Update came back while the server still owes the answer
+    PollUntilDone(*r);
+    EXPECT_TRUE(r->isError());
+    ::close(fd);
+}
+
+TEST(HttpTest, ShutdownAbortsWhatIsPending) {
+    LocalServer local;
+    auto r = Http::Get(local.Url("/hello"));
+    Http::Shutdown();
+    EXPECT_TRUE(r->isDone());
+    EXPECT_TRUE(r->isError());
+    EXPECT_EQ(Http::pendingCount(), 0);
+}
+
+TEST(HttpTest, EscapeKeepsOnlyUnreservedCharacters) {
+    EXPECT_EQ(Http::Escape("a-Z_0.9~"), "a-Z_0.9~");
+    EXPECT_EQ(Http::Escape("a b&c=d/\"e\"\n"), "a%20b%26c%3Dd%2F%22e%22%0A");
+    EXPECT_EQ(Http::Escape("\xC3\xA9"), "%C3%A9");
+}

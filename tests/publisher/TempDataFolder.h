@@ -1,0 +1,59 @@
+#pragma once
+// TempDataFolder: every test gets fresh writable and packaged folders of its own and a
+// store that has forgotten everything, as in a new process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Prefs.h"
+#include "sdk/FirebaseAnalytics.h"
+#include "src/publisher/storage/SavedData.h"
+#include "src/salon/DataManager.h"
+
+namespace testing_support {
+
+class TempDataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hairsalon-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        data = root + "/data";
+        assets = root + "/assets";
+        std::filesystem::create_directories(assets);
+        engine::FileSystem::SetDataPath(data);
+        engine::FileSystem::SetAssetsPath(assets);
+        ResetProcess();
+        engine::Time::Reset();
+        engine::Device::Reset();
+        engine::Analytics::ClearRecent();
+        sdk::FirebaseAnalytics::Clear();
+        hairsalon::DataManager::SetAuthoringEnvironment(false);
+    }
+
+    void TearDown() override {
+        ResetProcess();
+        hairsalon::DataManager::SetAuthoringEnvironment(false);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+        engine::FileSystem::SetDataPath(root + "/gone");
+    }
+
+    // What a restart forgets: everything in memory.
+    static void ResetProcess() {
+        hairsalon::SavedData::Reset();
+        engine::Prefs::Reload();
+    }
+
+    std::string File(const std::string& name) const { return data + "/" + name; }
+
+    std::string root, data, assets;
+};
+
+}  // namespace testing_support
