@@ -28,6 +28,11 @@ float DeltaDegrees(float a, float b) {
     return d - 180.0f;
 }
 
+// Moves beyond half of Box2D's per-step caps on translation and rotation.
+bool IsJump(b2Vec2 d, float dAngle) {
+    return d.LengthSquared() > 0.25f * b2_maxTranslationSquared || std::fabs(dAngle) > 0.5f * b2_maxRotation;
+}
+
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Bad input from game code is logged, a few times, and then ignored quietly.
@@ -324,6 +329,15 @@ void RigidBody2D::PreStep(float dt) {
 
     switch (settings_.type) {
         case BodyType::Kinematic:
+            if (IsJump(target - cur, targetAngle - curAngle)) {
+                // Box2D caps the travel per step; a jump this large is a teleport anyway.
+                body_->SetTransform(target, targetAngle);
+                body_->SetLinearVelocity({0, 0});
+                body_->SetAngularVelocity(0);
+                body_->SetAwake(true);
+                driving_ = true;  // it ends the step where the node is, like a short move
+                break;
+            }
             // Travel there during the step, so the solver sees the motion and pushes what is attached.
             body_->SetLinearVelocity((1.0f / dt) * (target - cur));
             body_->SetAngularVelocity((targetAngle - curAngle) / dt);
