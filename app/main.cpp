@@ -1,1 +1,101 @@
-int main() { return 0; }
+// hairsalon: the game. Starts at the publisher intro like the real game; the
+// options below are for development, tests and screenshots.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "content/Content.h"
+#include "engine/core/App.h"
+#include "engine/core/AutomationScript.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+constexpr const char* kFirstScene = "Pellimo_Intro";
+constexpr const char* kFallbackScene = "StrandLab";
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
+// The centre of an active node on screen (top-left origin), for `click NAME`.
+std::optional<engine::Vec2> LocateNode(const std::string& name) {
+    engine::Node* n = engine::Node::Find(name);
+    engine::Camera* cam = engine::Camera::main();
+    if (!n || !cam) return std::nullopt;
+    engine::Vec3 s = cam->WorldToScreenPoint(n->transform().position());
+    int w = 0, h = 0;
+    engine::Camera::ScreenSize(w, h);
+    return engine::Vec2{s.x, static_cast<float>(h) - s.y};
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Hair salon: style the hair of animal customers."};
+    bool headless = false;
+    int64_t frames = -1;
+    std::string scene, screenshot, scriptPath, size = "1280x720";
+    std::string dataDir = engine::FileSystem::DefaultDataPath(), assetsDir = "assets";
+    uint32_t seed = 1;
+    cli.add_flag("--headless", headless, "Run without a window or audio device, 1/60 s per frame");
+    cli.add_option("--frames", frames, "Stop after this many frames");
+    cli.add_option("--scene", scene, "Start in this scene instead of the intro (development)");
+    cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+    cli.add_option("--seed", seed, "Seed of the game's random numbers");
+    cli.add_option("--size", size, "Output size in pixels, WxH")->capture_default_str();
+    cli.add_option("--data-dir", dataDir, "Writable folder for saved data")->capture_default_str();
+    cli.add_option("--assets-dir", assetsDir, "Packaged data folder")->capture_default_str();
+    cli.add_option("--script", scriptPath, "Play this automation script");
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::AppSettings settings;
+    settings.headless = headless;
+    settings.maxFrames = frames;
+    if (!ParseSize(size, settings.width, settings.height)) {
+        std::fprintf(stderr, "hairsalon: --size must look like 1280x720, not \"%s\"\n", size.c_str());
+        return 2;
+    }
+    std::optional<engine::AutomationScript> script;
+    if (!scriptPath.empty()) {
+        std::string error;
+        script = engine::AutomationScript::Load(scriptPath, error);
+        if (!script) {
+            std::fprintf(stderr, "hairsalon: %s\n", error.c_str());
+            return 2;
+        }
+        script->locate = LocateNode;
+    }
+
+    engine::FileSystem::SetDataPath(dataDir);
+    engine::FileSystem::SetAssetsPath(assetsDir);
+    engine::Random::Seed(seed);
+    content::RegisterContent();
+
+    std::string start = scene.empty() ? kFirstScene : scene;
+    if (!engine::SceneManager::Has(start)) {
+        if (!scene.empty()) {
+            std::fprintf(stderr, "hairsalon: no scene named \"%s\"\n", scene.c_str());
+            return 2;
+        }
+        start = kFallbackScene;
+    }
+
+    engine::App app(settings);
+    std::string error;
+    if (!app.Init(error)) {
+        std::fprintf(stderr, "hairsalon: %s\n", error.c_str());
+        return 1;
+    }
+    engine::SceneManager::LoadSceneNow(start);
+    int code = app.Run(script ? &*script : nullptr);
+    if (!screenshot.empty() && !app.renderer()->SaveScreenshot(screenshot)) code = code ? code : 1;
+    if (script && script->failed()) std::fprintf(stderr, "hairsalon: %s\n", script->error().c_str());
+    return code;
+}

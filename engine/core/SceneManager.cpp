@@ -23,8 +23,9 @@ struct State {
     int nextHandler = 1;
 };
 State& state() {
-    static State s;
-    return s;
+    // Never destroyed: scenes must not outlive the engine's other registries at exit.
+    static State* s = new State;
+    return *s;
 }
 }  // namespace
 

@@ -1,0 +1,29 @@
+#pragma once
+// HairTextures: the generated strand textures and their materials. u runs
+// across the strand, v from the tip (0) to the root (1); the pictures are
+// light grey so the vertex colours give the hair its colour.
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Material;
+class Texture;
+}  // namespace engine
+
+namespace content {
+
+enum class HairLength { Short = 0, Medium = 1, Long = 2 };
+
+class HairTextures {
+public:
+    // Texture types generated so far, in texture-type order.
+    static constexpr int kTypeCount = 1;
+
+    // The texture of a type and length class, generated once per run.
+    static std::shared_ptr<engine::Texture> Get(int type, HairLength length);
+    // One material per texture type for a length class, shared by every strand
+    // (each strand draws from its own copy once it starts).
+    static const std::vector<std::shared_ptr<engine::Material>>& Materials(HairLength length);
+};
+
+}  // namespace content
