@@ -151,7 +151,8 @@ void FileSystem::WriteAtomic(const std::string& path, std::string_view text) {
 }
 
 void FileSystem::Copy(const std::string& from, const std::string& to) {
-    WriteText(to, ReadText(from), true);
+    // Atomic too: a copy cut short by a crash must not leave a half file under the new name.
+    WriteAtomic(to, ReadText(from));
 }
 
 void FileSystem::Delete(const std::string& path) {

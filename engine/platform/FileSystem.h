@@ -36,6 +36,7 @@ public:
     // Writes a sibling temporary file, flushes it to disk and renames it over `path`:
     // a crash leaves either the old or the new file, never a partial one.
     static void WriteAtomic(const std::string& path, std::string_view text);
+    // Crash-safe like WriteAtomic.
     static void Copy(const std::string& from, const std::string& to);
     // Deleting a missing file is not an error.
     static void Delete(const std::string& path);

@@ -20,8 +20,10 @@ namespace testing_support {
 
 class TempDataFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hairsalon-test-XXXXXX").string();
+    void SetUp() override { SetUpIn(std::filesystem::temp_directory_path()); }
+
+    void SetUpIn(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "hairsalon-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root = pattern;
         data = root + "/data";

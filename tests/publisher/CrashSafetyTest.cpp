@@ -1,0 +1,147 @@
+// A child process saves in a loop through SavedData and DataManager and is killed with
+// SIGKILL at random moments. After every kill a fresh load must find the last save the child
+// finished or the one it was making, complete. HAIRSALON_CRASH_KILLS sets the number of kills
+// (tools/crash-test runs many more).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Prefs.h"
+#include "publisher/TempDataFolder.h"
+#include "src/publisher/storage/SavedData.h"
+#include "src/salon/DataManager.h"
+
+using hairsalon::DataManager;
+using hairsalon::Field;
+using hairsalon::SavedData;
+
+namespace {
+
+struct CrashRecord {
+    static constexpr const char* kTypeName = "CrashRecord";
+    int counter = 0;
+    std::string payload;
+    static constexpr auto Fields() {
+        return std::tuple{Field{"counter", &CrashRecord::counter}, Field{"payload", &CrashRecord::payload}};
+    }
+};
+
+// Sizes vary so that a cut-off write would show as a mismatch.
+std::string PayloadFor(int n) { return std::to_string(n) + std::string(100 + (n * 7919) % 20000, 'a' + n % 26); }
+
+struct Ack {
+    char what;
+    int counter;
+};
+
+[[noreturn]] void SaveForever(int ackFd) {
+    try {
+        SavedData::Reset();
+        engine::Prefs::Reload();
+        SavedData::Init();
+        int s = SavedData::GetInt("counter", 0);
+        auto record = DataManager::LoadData<CrashRecord>("crash");
+        int d = record ? record->counter : 0;
+        for (;;) {
+            ++s;
+            SavedData::SetInt("counter", s);
+            SavedData::SetString("payload", PayloadFor(s));
+            SavedData::Save();
+            Ack a{'S', s};
+            if (::write(ackFd, &a, sizeof a) != sizeof a) _exit(3);
+            ++d;
+            DataManager::SaveData("crash", CrashRecord{d, PayloadFor(d)});
+            Ack b{'D', d};
+            if (::write(ackFd, &b, sizeof b) != sizeof b) _exit(3);
+        }
+    } catch (...) {
+        _exit(2);
+    }
+}
+
+int KillCount() {
+    const char* env = std::getenv("HAIRSALON_CRASH_KILLS");
+    return env && std::atoi(env) > 0 ? std::atoi(env) : 220;
+}
+
+// In memory when the system has such a folder: a killed process leaves the same files
+// behind as on disk, and the saves run fast enough for many kills in little time.
+class CrashSafety : public testing_support::TempDataFolder {
+protected:
+    void SetUp() override {
+        SetUpIn(engine::FileSystem::IsDirectory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                            : std::filesystem::temp_directory_path());
+    }
+};
+
+}  // namespace
+
+TEST_F(CrashSafety, KilledSavesLeaveThePreviousOrTheNewContent) {
+    const int kills = KillCount();
+    std::mt19937 rng(12345);
+    // Long enough to cover the child's start and a few save rounds.
+    std::uniform_int_distribution<int> delayUs(0, 40000);
+    int savedS = 0, savedD = 0;  // what the last check found
+    int killsDuringSaves = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            SaveForever(fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status << " at kill " << kill;
+
+        int lastS = savedS, lastD = savedD;
+        Ack ack{};
+        while (::read(fds[0], &ack, sizeof ack) == sizeof ack) {
+            (ack.what == 'S' ? lastS : lastD) = ack.counter;
+        }
+        ::close(fds[0]);
+        if (lastS != savedS || lastD != savedD) ++killsDuringSaves;
+
+        // A fresh process: nothing in memory.
+        ResetProcess();
+        const std::string main = File(SavedData::SAVED_DATA_FILE);
+        if (engine::FileSystem::Exists(main)) {
+            ASSERT_NO_THROW(SavedData::ParseText(engine::FileSystem::ReadText(main))) << "main file broken at kill " << kill;
+        }
+        std::string counter = "0", payload;
+        for (const auto& p : SavedData::GetSavedData().pairs) {
+            if (p.k == "counter") counter = p.v;
+            if (p.k == "payload") payload = p.v;
+        }
+        const int s = std::stoi(counter);
+        ASSERT_TRUE(s == lastS || s == lastS + 1) << "store has " << s << ", last finished save " << lastS;
+        if (s > 0) ASSERT_EQ(payload, PayloadFor(s)) << "at kill " << kill;
+
+        std::optional<CrashRecord> record;
+        ASSERT_NO_THROW(record = DataManager::LoadData<CrashRecord>("crash")) << "at kill " << kill;
+        const int d = record ? record->counter : 0;
+        ASSERT_TRUE(d == lastD || d == lastD + 1) << "record has " << d << ", last finished save " << lastD;
+        if (d > 0) ASSERT_EQ(record->payload, PayloadFor(d)) << "at kill " << kill;
+
+        savedS = s;
+        savedD = d;
+    }
+    // The kills must have landed among the saves, not only before the first one.
+    EXPECT_GT(savedS, kills / 4);
+    EXPECT_GT(savedD, kills / 4);
+    std::printf("crash-safety: %d kills, %d during saves; store reached save %d, record save %d\n", kills,
+                killsDuringSaves, savedS, savedD);
+}
