@@ -411,9 +411,11 @@ void Renderer::RenderFrame() {
     SDL_RenderClear(s.sdl);
 
     s.cameras.assign(Camera::all().begin(), Camera::all().end());
-    // Stable: equal depths keep the order the cameras were enabled in.
-    std::stable_sort(s.cameras.begin(), s.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable (equal depths keep the order the cameras were enabled
+    // in) and, unlike std::stable_sort, it allocates nothing.
+    for (size_t i = 1; i < s.cameras.size(); ++i)
+        for (size_t j = i; j > 0 && s.cameras[j]->depth < s.cameras[j - 1]->depth; --j)
+            std::swap(s.cameras[j], s.cameras[j - 1]);
     if (s.cameras.empty() && !s.warnedNoCamera) {
         s.warnedNoCamera = true;
         Log::Info("Renderer: no enabled camera; the frame stays black");
