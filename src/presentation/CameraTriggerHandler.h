@@ -1,0 +1,35 @@
+#pragma once
+// CameraTriggerHandler: on the progress map's camera. As its trigger passes
+// zones named "VolumeDown…" and "Default…" it switches the mixer (through the
+// event hooks) and shows or resets the hint arrow that points at the character.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/TriggerHandler2D.h"
+
+namespace hairsalon {
+
+class CameraTriggerHandler : public engine::Component, public engine::TriggerHandler2D {
+public:
+    // Bound in the scene, normally to AudioMixerController::ChangeSnapshotTo.
+    std::vector<std::function<void()>> defaultSnapshotEvent;
+    std::vector<std::function<void()>> volumeDownSnapshotEvent;
+    // The hint arrow. Showing it activates its node; its own entrance brings it in.
+    engine::Ref<engine::Node> charFindArrow;
+    // The player's reached tile. Until the player record is wired this is unset,
+    // and the arrow is never shown.
+    std::function<int()> tileReached;
+
+    // The arrow shows on "VolumeDown" zones while the player is at this tile or before.
+    static constexpr int ARROW_MAX_TILE = 13;
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // The same by the other collider's node name.
+    void OnTriggerEnterNamed(std::string_view otherName);
+};
+
+}  // namespace hairsalon
