@@ -25,8 +25,8 @@ void Analytics::CustomEvent(const std::string& name, const std::map<std::string,
     nlohmann::ordered_json line;
     line["event"] = name;
     line["parameters"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters) {
-        std::visit([&](auto v) { line["parameters"][key] = v; }, value);
+    for (const auto& entry : parameters) {
+        std::visit([&](auto v) { line["parameters"][entry.first] = v; }, entry.second);
     }
     try {
         FileSystem::CreateDirectory(FileSystem::DataPath());
