@@ -1,0 +1,62 @@
+#pragma once
+// Drives frames the way the frame loop does, audio included, and resets the
+// engine and the audio output between tests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SequenceScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace audio_testing {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+inline void StepFrame(float dt = kFrame) {
+    engine::Time::BeginFrame(dt);
+    engine::SceneManager::ProcessPending();
+    engine::World::RunStarts();
+    engine::World::RunUpdates();
+    engine::SequenceScheduler::ResumeFrameWaits();
+    engine::World::RunLateUpdates();
+    engine::Audio::Update();
+    engine::SequenceScheduler::ResumeEndOfFrame();
+    engine::World::FlushDestroyed();
+}
+
+inline void StepFrames(int n, float dt = kFrame) {
+    for (int i = 0; i < n; ++i) StepFrame(dt);
+}
+
+// A clip of `seconds` at the output rate holding a constant level, so a mix reads back exactly.
+inline std::shared_ptr<engine::AudioClip> ConstantClip(const std::string& name, double seconds, float level = 0.5f) {
+    const auto frames = static_cast<size_t>(std::lround(seconds * engine::AudioClip::kSampleRate));
+    return engine::AudioClip::Create(name, std::vector<float>(frames, level));
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        engine::SceneManager::Reset();
+        engine::SequenceScheduler::Clear();
+        engine::Time::Reset();
+        engine::Random::Seed(7);
+        engine::Audio::Shutdown();
+        engine::Audio::SetGlobalVolume(1.0f);
+        engine::Audio::SetMixer(nullptr);
+        engine::Audio::Update();  // hands over an empty output
+    }
+};
+
+}  // namespace audio_testing
