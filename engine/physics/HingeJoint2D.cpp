@@ -43,12 +43,14 @@ void HingeJoint2D::OnDestroy() { OnDisable(); }
 
 void HingeJoint2D::Forget() {
     joint_ = nullptr;
+    connectedRaw_ = nullptr;
     needsReconnect_ = true;
 }
 
 void HingeJoint2D::DestroyJoint() {
     if (joint_) Physics2D::world().DestroyJoint(joint_);
     joint_ = nullptr;
+    connectedRaw_ = nullptr;
 }
 
 Vec2 HingeJoint2D::ScaledAnchor() const { return Scaled(anchor_, transform().lossyScale()); }
@@ -56,6 +58,8 @@ Vec2 HingeJoint2D::ScaledAnchor() const { return Scaled(anchor_, transform().los
 Vec2 HingeJoint2D::ScaledConnectedAnchor(RigidBody2D* other) const {
     // Connected to the world, the connected anchor is a world point.
     if (!other) return connectedAnchor_;
+    // Chains pin the next body at its origin; no need to read its scale then.
+    if (connectedAnchor_.x == 0 && connectedAnchor_.y == 0) return {};
     return Scaled(connectedAnchor_, other->transform().lossyScale());
 }
 
@@ -104,6 +108,7 @@ bool HingeJoint2D::TryConnect(bool keepReference) {
     def.collideConnected = false;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     joint_ = Physics2D::world().CreateJoint(&def);
+    connectedRaw_ = other;
     needsReconnect_ = false;
     return true;
 }
@@ -113,13 +118,7 @@ void HingeJoint2D::PreStep() {
         TryConnect(false);
         return;
     }
-    RigidBody2D* other = connected_.get();
-    if (hasConnectedBody_ && !other) {
-        // The connected body was destroyed; Box2D already dropped the joint with it.
-        DestroyJoint();
-        needsReconnect_ = true;
-        return;
-    }
+    RigidBody2D* other = connectedRaw_;
     // Cutting and growing change the scale, never the stored anchors.
     if (ScaledAnchor() != builtAnchor_ || ScaledConnectedAnchor(other) != builtConnectedAnchor_) {
         DestroyJoint();

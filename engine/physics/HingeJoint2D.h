@@ -92,6 +92,8 @@ private:
     Motor motor_{};
 
     b2Joint* joint_ = nullptr;
+    // The connected component while joint_ exists: its body lives exactly as long as the joint.
+    RigidBody2D* connectedRaw_ = nullptr;
     Vec2 builtAnchor_{};
     Vec2 builtConnectedAnchor_{};
     float referenceAngle_ = 0.0f;  // radians

@@ -179,10 +179,46 @@ void Physics2D::OnFixtureGoodbye(Collider2D& c) { c.fixture_ = nullptr; }
 
 void Physics2D::SortBodies() {
     State& s = S();
-    for (RigidBody2D* b : s.bodies) b->depth_ = b->depth();
-    std::stable_sort(s.bodies.begin(), s.bodies.end(),
-                     [](const RigidBody2D* a, const RigidBody2D* b) { return a->depth_ < b->depth_; });
-    for (size_t i = 0; i < s.bodies.size(); ++i) s.bodies[i]->liveIndex_ = i;
+    auto& list = s.bodies;
+    const size_t n = list.size();
+    auto isLive = [&](RigidBody2D* rb) { return rb->liveIndex_ < n && list[rb->liveIndex_] == rb; };
+    // Nearest live body above each body.
+    for (RigidBody2D* b : list) {
+        b->parentBody_ = nullptr;
+        for (const Node* node = b->node().parent(); node && !b->parentBody_; node = node->parent())
+            for (auto& c : node->components())
+                if (auto* rb = dynamic_cast<RigidBody2D*>(c.get()); rb && isLive(rb)) {
+                    b->parentBody_ = rb;
+                    break;
+                }
+    }
+    // Depth-first from the top bodies, keeping registration order among siblings:
+    // parents come before children and each chain stays together in memory order.
+    std::vector<size_t> firstChild(n, SIZE_MAX), nextSibling(n, SIZE_MAX), stack;
+    std::vector<RigidBody2D*> order;
+    order.reserve(n);
+    for (size_t i = n; i-- > 0;) {
+        RigidBody2D* b = list[i];
+        if (!b->parentBody_) continue;
+        size_t p = b->parentBody_->liveIndex_;
+        nextSibling[i] = firstChild[p];
+        firstChild[p] = i;
+    }
+    for (size_t r = 0; r < n; ++r) {
+        if (list[r]->parentBody_) continue;
+        stack.push_back(r);
+        while (!stack.empty()) {
+            size_t i = stack.back();
+            stack.pop_back();
+            order.push_back(list[i]);
+            // Push children in reverse so the first registered comes out first.
+            size_t mark = stack.size();
+            for (size_t c = firstChild[i]; c != SIZE_MAX; c = nextSibling[c]) stack.push_back(c);
+            std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
+        }
+    }
+    list = std::move(order);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->liveIndex_ = i;
     s.bodyOrderDirty = false;
 }
 
@@ -225,7 +261,7 @@ void Physics2D::Step() {
     ++s.steps;
 
     // Parents first: writing a parent moves its children's nodes.
-    for (size_t i = 0; i < s.bodies.size(); ++i) s.bodies[i]->PostStep();
+    for (size_t i = 0; i < s.bodies.size(); ++i) s.bodies[i]->PostStep(s.steps);
     DeliverTriggers();
 }
 

@@ -68,12 +68,6 @@ void RigidBody2D::OnEnable() { CreateBody(); }
 void RigidBody2D::OnDisable() { DestroyBody(); }
 void RigidBody2D::OnDestroy() { DestroyBody(); }
 
-int RigidBody2D::depth() const {
-    int d = 0;
-    for (const Node* n = node().parent(); n; n = n->parent()) ++d;
-    return d;
-}
-
 void RigidBody2D::CreateBody() {
     if (body_) return;
     Transform& t = transform();
@@ -359,7 +353,7 @@ void RigidBody2D::PreStep(float dt) {
     Snapshot();
 }
 
-void RigidBody2D::PostStep() {
+void RigidBody2D::PostStep(int64_t step) {
     if (driving_) {
         driving_ = false;
         body_->SetLinearVelocity({kinematicVelocity_.x, kinematicVelocity_.y});
@@ -369,9 +363,11 @@ void RigidBody2D::PostStep() {
     const b2Vec2 p = body_->GetPosition();
     const float a = body_->GetAngle();
     if (p.x == writtenPos_.x && p.y == writtenPos_.y && a == writtenAngle_) {
-        // The body is still, but writing back an ancestor body may have carried the node away.
-        if (!NodeMovedSinceSnapshot()) return;
+        // The body is still (asleep, say); only writing back a body above it can have carried
+        // the node away. Resting hair must not touch its transforms at all.
+        if (!parentBody_ || parentBody_->writeStep_ != step || !NodeMovedSinceSnapshot()) return;
     }
+    writeStep_ = step;
     transform().SetWorldPose2D(p.x, p.y, a * kRadToDeg);
     writtenPos_ = {p.x, p.y};
     writtenAngle_ = a;

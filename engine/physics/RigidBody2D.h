@@ -115,17 +115,19 @@ private:
     // Before a step: follow the node when code moved it, apply pending moves.
     void PreStep(float dt);
     // After a step: write the pose back to the node.
-    void PostStep();
+    void PostStep(int64_t step);
     // The world reset dropped our body without destroying it.
     void Forget();
-    int depth() const;
 
     Settings settings_;
     b2Body* body_ = nullptr;
     std::vector<Collider2D*> colliders_;
     size_t liveIndex_ = SIZE_MAX;
     const Node* cachedParent_ = nullptr;
-    int depth_ = 0;
+    // Nearest live body above this one (set when the live list is sorted).
+    RigidBody2D* parentBody_ = nullptr;
+    // Step number of the last write-back to the node.
+    int64_t writeStep_ = -1;
 
     // Node pose at the last sync.
     Vec2 snapPos_{};
