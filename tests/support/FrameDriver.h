@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 
 namespace testing_support {
 
@@ -14,6 +15,7 @@ inline void StepFrame(float dt = 1.0f / 60.0f) {
     engine::Input::BeginFrame();
     engine::SceneManager::ProcessPending();
     engine::World::RunStarts();
+    engine::Physics2D::Simulate(dt);
     engine::World::RunUpdates();
     engine::SequenceScheduler::ResumeFrameWaits();
     engine::World::RunLateUpdates();
@@ -28,6 +30,7 @@ inline void StepFrames(int n, float dt = 1.0f / 60.0f) {
 // Fresh scenes, clock, input and sequences for every test.
 inline void ResetEngine() {
     engine::SceneManager::Reset();
+    engine::Physics2D::Reset();
     engine::SequenceScheduler::Clear();
     engine::Input::Reset();
     engine::Time::Reset();
