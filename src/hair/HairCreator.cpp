@@ -92,9 +92,9 @@ void HairCreator::InitializeHairData() {
 }
 
 void HairCreator::UpdateHair() {
-    auto* pathCreator = GetComponent<HairPathCreator>();
+    if (!pathCreator_) pathCreator_ = GetComponent<HairPathCreator>();
     // A path rebuilt by authoring replaces the one held here.
-    if (pathCreator && path != pathCreator->path) path = pathCreator->path;
+    if (HairPathCreator* pc = pathCreator_.get(); pc && path != pc->path) path = pc->path;
     if (!mesh) {
         mesh = std::make_shared<engine::Mesh>();
         mesh->MarkDynamic();
@@ -163,7 +163,7 @@ void HairCreator::CreateMesh(const std::vector<Vec2>* points) {
     if (!points) return;
     const int n = maxPointsCount;
     numVerts = static_cast<int>(verts.size());
-    const engine::Transform& t = node().transform();
+    const engine::Mat4& toLocal = node().transform().worldToLocal();
     const int available = static_cast<int>(points->size());
     auto at = [&](int i) { return (*points)[static_cast<size_t>(std::clamp(i, 0, available - 1))]; };
     if (available > 0) {
@@ -178,8 +178,8 @@ void HairCreator::CreateMesh(const std::vector<Vec2>* points) {
                 d = at(1) - p;
             d = d.Normalized();
             const Vec2 side = Vec2{-d.y, d.x} * hairWidth;
-            verts[static_cast<size_t>(v)] = t.InverseTransformPoint(Vec3{p + side, 0});
-            verts[static_cast<size_t>(v + 1)] = t.InverseTransformPoint(Vec3{p - side, 0});
+            verts[static_cast<size_t>(v)] = toLocal.MultiplyPoint(Vec3{p + side, 0});
+            verts[static_cast<size_t>(v + 1)] = toLocal.MultiplyPoint(Vec3{p - side, 0});
             completionPercent = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
             uvs[static_cast<size_t>(numVerts - 1 - v)] = {0, completionPercent};
             uvs[static_cast<size_t>(numVerts - 2 - v)] = {1, completionPercent};

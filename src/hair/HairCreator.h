@@ -26,6 +26,7 @@ class ParticleSystem;
 namespace hairsalon {
 
 class HairLayerSwitcher;
+class HairPathCreator;
 class HairPath;
 
 class HairCreator : public engine::Component {
@@ -111,6 +112,8 @@ private:
     void InitializeColors();
     engine::Sequence FadeIn(float duration, MaterialPtr material);
     engine::Material* CurrentRendererMaterial();
+
+    engine::Ref<HairPathCreator> pathCreator_;
 };
 
 }  // namespace hairsalon

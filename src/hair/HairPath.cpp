@@ -1,5 +1,6 @@
 #include "src/hair/HairPath.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +41,21 @@ void HairPath::MovePoint(int i, Vec2 pos) {
     if (i % 3 != 0) return;
     points[static_cast<size_t>(i)] = pos;
     AutoSetAllAffectedControlPoints(i);
+}
+
+void HairPath::MoveAnchors(const Vec2* anchors, int count) {
+    const int total = NumPoints();
+    count = std::min(count, (total - 1) / 3 + 1);
+    if (count <= 0) return;
+    for (int a = 0; a < count; ++a) points[static_cast<size_t>(a * 3)] = anchors[a];
+    // Moving anchor k last touches the controls of k-3, k and k+3; with moves from
+    // the root, each anchor's final controls are the ones set when its successor
+    // moved, from final positions on both sides. Anchors past `count` keep the
+    // controls the last move gave the first of them.
+    pointsCount = total;
+    const int last = (count - 1) * 3;
+    for (int i = 0; i <= std::min(last + 3, total - 1); i += 3) AutoSetAnchorControlPoints(i);
+    AutoSetStartAndEndControls();
 }
 
 void HairPath::AutoSetAllAffectedControlPoints(int u) {

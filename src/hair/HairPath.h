@@ -23,6 +23,10 @@ public:
     const std::array<engine::Vec2, 4>& GetPointsInSegment(int i);
     // Moves an anchor (i % 3 == 0) and re-sets the controls around it; other indices do nothing.
     void MovePoint(int i, engine::Vec2 pos);
+    // Moves anchors 0, 1, 2, ... (at most as many as the path has) to `anchors`. The
+    // same result as MovePoint on each anchor from the root to the tip, with each
+    // anchor's controls set once instead of up to three times.
+    void MoveAnchors(const engine::Vec2* anchors, int count);
     // `count` points spaced evenly along the curve from the root, in a reused list
     // (valid until the next call); null when the path has no points.
     const std::vector<engine::Vec2>* CalculateEvenlySpacedPoints(int count, int resolution);

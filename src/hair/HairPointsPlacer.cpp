@@ -31,11 +31,14 @@ void HairPointsPlacer::MovePoints() {
     HairPath* path = creator ? creator->path.get() : nullptr;
     if (strand.childCount() > 0 && !rigidPoints.empty()) {
         if (path && !invalidChain_) {
+            // Anchors from the root to the tip, all moved in one pass.
+            anchorPositions_.clear();
             for (int i = 0; i < path->NumPoints(); i += 3) {
                 Node* point = rigidPoints[static_cast<size_t>(anchorIndex)].get();
-                if (point) path->MovePoint(i, point->transform().position().xy());
+                anchorPositions_.push_back(point ? point->transform().position().xy() : (*path)[i]);
                 anchorIndex += 1;
             }
+            path->MoveAnchors(anchorPositions_.data(), static_cast<int>(anchorPositions_.size()));
         }
     } else if (strand.childCount() == 0) {
         InstantiatePoints();

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 struct Template;
@@ -54,6 +55,7 @@ private:
     void SetHingeJoints();
     bool ValidateChain();
 
+    std::vector<engine::Vec2> anchorPositions_;  // reused every frame
     bool invalidChain_ = false;
     std::string chainError_;
 };

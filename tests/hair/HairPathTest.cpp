@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "src/hair/Bezier.h"
 #include "src/hair/HairPath.h"
@@ -114,4 +115,19 @@ TEST(HairPath, ReturnsTheSameReusedList) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(second->data(), data);  // refilled, not reallocated
     EXPECT_EQ(second->size(), 48u);
+}
+
+TEST(HairPath, MovingAllAnchorsAtOnceEqualsMovingThemOneByOne) {
+    HairPath one = StraightPath(13, 0.35f);
+    HairPath all = one;
+    std::vector<Vec2> anchors;
+    for (int a = 0; a < 13; ++a) anchors.push_back({0.3f * a + 0.05f * (a % 3), -0.31f * a + 0.02f * a * a});
+    for (int a = 0; a < 13; ++a) one.MovePoint(a * 3, anchors[static_cast<size_t>(a)]);
+    all.MoveAnchors(anchors.data(), 13);
+    EXPECT_EQ(one.points, all.points);  // bit for bit
+    // Fewer positions than anchors: the rest stay, as after the same single moves.
+    HairPath fewOne = StraightPath(13, 0.35f), fewAll = fewOne;
+    for (int a = 0; a < 5; ++a) fewOne.MovePoint(a * 3, anchors[static_cast<size_t>(a)]);
+    fewAll.MoveAnchors(anchors.data(), 5);
+    EXPECT_EQ(fewOne.points, fewAll.points);
 }
