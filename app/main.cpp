@@ -7,6 +7,8 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/sounds/GameMixer.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/App.h"
 #include "engine/core/AutomationScript.h"
 #include "engine/core/Log.h"
@@ -14,8 +16,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "src/publisher/storage/SavedData.h"
+#include "src/salon/DataManager.h"
 
 namespace {
 constexpr const char* kFirstScene = "Pellimo_Intro";
@@ -42,8 +48,9 @@ int main(int argc, char** argv) {
     bool headless = false;
     int64_t frames = -1;
     std::string scene, screenshot, scriptPath, size = "1280x720";
-    std::string dataDir = engine::FileSystem::DefaultDataPath(), assetsDir = "assets";
+    std::string dataDir = engine::FileSystem::DefaultDataPath(), assetsDir = HAIRSALON_DEFAULT_ASSETS;
     uint32_t seed = 1;
+    bool authoring = false;
     cli.add_flag("--headless", headless, "Run without a window or audio device, 1/60 s per frame");
     cli.add_option("--frames", frames, "Stop after this many frames");
     cli.add_option("--scene", scene, "Start in this scene instead of the intro (development)");
@@ -53,6 +60,7 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Writable folder for saved data")->capture_default_str();
     cli.add_option("--assets-dir", assetsDir, "Packaged data folder")->capture_default_str();
     cli.add_option("--script", scriptPath, "Play this automation script");
+    cli.add_flag("--authoring", authoring, "Saves write packaged defaults into the assets folder");
     CLI11_PARSE(cli, argc, argv);
 
     engine::AppSettings settings;
@@ -76,6 +84,8 @@ int main(int argc, char** argv) {
     engine::FileSystem::SetDataPath(dataDir);
     engine::FileSystem::SetAssetsPath(assetsDir);
     engine::Random::Seed(seed);
+    hairsalon::DataManager::SetAuthoringEnvironment(authoring);
+    hairsalon::SavedData::Init();
     content::RegisterContent();
 
     std::string start = scene.empty() ? kFirstScene : scene;
@@ -93,8 +103,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hairsalon: %s\n", error.c_str());
         return 1;
     }
+    content::SetUpGameMixer(engine::Audio::mixer());
+    app.AddFrameServiceHook([] { hairsalon::SavedData::Update(); });
     engine::SceneManager::LoadSceneNow(start);
     int code = app.Run(script ? &*script : nullptr);
+    // Everything the player did is on disk before the window goes.
+    hairsalon::SavedData::Save();
+    engine::Prefs::Save();
+    engine::Http::Shutdown();
     if (!screenshot.empty() && !app.renderer()->SaveScreenshot(screenshot)) code = code ? code : 1;
     if (script && script->failed()) std::fprintf(stderr, "hairsalon: %s\n", script->error().c_str());
     return code;

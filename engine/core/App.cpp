@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/AutomationScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -25,6 +26,7 @@ App::App(AppSettings settings) : settings_(std::move(settings)) { instance = thi
 
 App::~App() {
     renderer_.reset();
+    Audio::Shutdown();
     if (sdlStarted_) SDL_Quit();
     if (instance == this) instance = nullptr;
 }
@@ -48,8 +50,6 @@ bool App::Init(std::string& error) {
             return false;
         }
         sdlStarted_ = true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            Log::Warning(std::string("no audio output: ") + SDL_GetError());
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     }
     RendererSettings rs;
@@ -63,6 +63,8 @@ bool App::Init(std::string& error) {
         return false;
     }
     Input::SetScreenSize(static_cast<float>(renderer_->width()), static_cast<float>(renderer_->height()));
+    // Headless runs are silent and deterministic: no device at all.
+    Audio::Init(!settings_.headless);
     if (!settings_.headless) SDL_StartTextInput();
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
@@ -148,6 +150,7 @@ void App::Tick() {
     World::RunLateUpdates();
     for (auto& hook : serviceHooks_) hook();
     Http::Update();
+    Audio::Update();
     // 8 render
     renderer_->RenderFrame();
     renderer_->Present();

@@ -1,6 +1,7 @@
 #pragma once
 // Drives frames the way the frame loop does, without a window or renderer,
 // so engine promises can be pinned in isolation.
+#include "engine/audio/Audio.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@ inline void StepFrame(float dt = 1.0f / 60.0f) {
     engine::World::RunUpdates();
     engine::SequenceScheduler::ResumeFrameWaits();
     engine::World::RunLateUpdates();
+    engine::Audio::Update();
     engine::SequenceScheduler::ResumeEndOfFrame();
     engine::World::FlushDestroyed();
 }
