@@ -1,6 +1,6 @@
 #pragma once
-// Drives frames the way the frame loop does, audio included, and resets the
-// engine and the audio output between tests.
+// Frames as the frame loop drives them, and the engine and the audio output
+// reset between tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,26 +16,14 @@
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/FrameDriver.h"
 
 namespace audio_testing {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-inline void StepFrame(float dt = kFrame) {
-    engine::Time::BeginFrame(dt);
-    engine::SceneManager::ProcessPending();
-    engine::World::RunStarts();
-    engine::World::RunUpdates();
-    engine::SequenceScheduler::ResumeFrameWaits();
-    engine::World::RunLateUpdates();
-    engine::Audio::Update();
-    engine::SequenceScheduler::ResumeEndOfFrame();
-    engine::World::FlushDestroyed();
-}
-
-inline void StepFrames(int n, float dt = kFrame) {
-    for (int i = 0; i < n; ++i) StepFrame(dt);
-}
+using testing_support::StepFrame;
+using testing_support::StepFrames;
 
 // A clip of `seconds` at the output rate holding a constant level, so a mix reads back exactly.
 inline std::shared_ptr<engine::AudioClip> ConstantClip(const std::string& name, double seconds, float level = 0.5f) {
@@ -48,9 +36,7 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
-        engine::SceneManager::Reset();
-        engine::SequenceScheduler::Clear();
-        engine::Time::Reset();
+        testing_support::ResetEngine();
         engine::Random::Seed(7);
         engine::Audio::Shutdown();
         engine::Audio::SetGlobalVolume(1.0f);
