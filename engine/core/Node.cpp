@@ -38,7 +38,7 @@ Node::~Node() {
 }
 
 Node* Node::Create(std::string name, Node* parent) {
-    if (!parent) return SceneManager::ActiveScene().CreateNode(std::move(name));
+    if (!parent) return SceneManager::BuildTarget().CreateNode(std::move(name));
     auto node = std::unique_ptr<Node>(new Node());
     node->name = std::move(name);
     node->parent_ = parent;
@@ -116,7 +116,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
         Vec3 ps = newParent ? newParent->transform_.lossyScale() : Vec3{1, 1, 1};
         transform_.SetLocalScale({SafeDivide(lossy.x, ps.x), SafeDivide(lossy.y, ps.y), SafeDivide(lossy.z, ps.z)});
     }
-    RefreshActive(newParent ? newParent->activeInHierarchy_ : true);
+    RefreshActive(ParentActive());
 }
 
 int Node::GetSiblingIndex() const {
@@ -153,7 +153,13 @@ bool Node::IsChildOf(const Node* ancestor) const {
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    RefreshActive(ParentActive());
+}
+
+bool Node::ParentActive() const {
+    if (parent_) return parent_->activeInHierarchy_;
+    // A scene still loading in the background holds its roots asleep.
+    return !scene_ || scene_->activated();
 }
 
 void Node::RefreshActive(bool parentActive) {

@@ -18,7 +18,8 @@ class Scene;
 
 class Node final : public Object {
 public:
-    // A new active node under `parent`, or a root of the active scene.
+    // A new active node under `parent`, or a root of the scene being built (the
+    // active scene unless a scene builder is running).
     static Node* Create(std::string name, Node* parent = nullptr);
     // Scene-wide look-ups over the active nodes of all loaded scenes.
     static Node* Find(std::string_view name);
@@ -110,6 +111,7 @@ private:
 
     void AttachComponent(std::unique_ptr<Component> c);
     void RefreshActive(bool parentActive);
+    bool ParentActive() const;
     void SetSceneRecursive(Scene* scene);
 
     Transform transform_;

@@ -3,16 +3,25 @@
 #include <functional>
 
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::Scene(std::string name, bool activated) : name_(std::move(name)), activated_(activated) {}
+
+void Scene::Activate() {
+    if (activated_) return;
+    activated_ = true;
+    World::Batch batch;
+    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->RefreshActive(true);
+}
 
 Scene::~Scene() { Clear(); }
 
 Node* Scene::CreateNode(std::string name) {
     auto node = std::unique_ptr<Node>(new Node());
     node->name = std::move(name);
+    node->activeInHierarchy_ = activated_;
     Node* raw = node.get();
     AdoptRoot(std::move(node));
     return raw;

@@ -11,7 +11,9 @@ class Node;
 
 class Scene {
 public:
-    explicit Scene(std::string name);
+    // A scene that is not activated keeps every root inactive (no Awake, no
+    // Update) until Activate: that is how a scene loads in the background.
+    explicit Scene(std::string name, bool activated = true);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -25,6 +27,9 @@ public:
     Node* Find(std::string_view name) const;
     // Destroys every root at once.
     void Clear();
+    bool activated() const { return activated_; }
+    // Wakes every root (Awake/OnEnable run now, in creation order).
+    void Activate();
 
 private:
     friend class Node;
@@ -34,6 +39,7 @@ private:
     void AdoptRoot(std::unique_ptr<Node> node, int index = -1);
 
     std::string name_;
+    bool activated_ = true;
     std::vector<std::unique_ptr<Node>> roots_;
 };
 

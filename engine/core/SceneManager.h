@@ -13,6 +13,7 @@ namespace engine {
 
 class Node;
 class Scene;
+class SceneLoadOperation;
 
 class SceneManager {
 public:
@@ -20,6 +21,8 @@ public:
     using LoadedHandler = std::function<void(Scene&)>;
 
     static void Register(std::string name, Builder builder);
+    // A scene built in several steps; a background load runs one step per frame.
+    static void RegisterStaged(std::string name, std::vector<Builder> steps);
     static bool Has(std::string_view name);
     static std::vector<std::string> RegisteredNames();
 
@@ -28,11 +31,17 @@ public:
     static bool LoadScene(std::string_view name);
     // Replaces it now (start-up and tests; never from inside a component).
     static bool LoadSceneNow(std::string_view name);
-    // The frame loop applies a pending load here.
+    // Builds the scene in the background, a step per frame, and activates it
+    // once built and allowed. Null (with a log line) for an unknown name or while
+    // another background load runs.
+    static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
+    // The frame loop applies a pending load here, and advances a background one.
     static void ProcessPending();
     static bool hasPending();
 
     static Scene& ActiveScene();
+    // Where new root nodes go: the scene a builder is filling, else the active scene.
+    static Scene& BuildTarget();
     static Scene& PersistentScene();
     // Moves the node's root into the persistent scene.
     static void DontDestroyOnLoad(Node* node);

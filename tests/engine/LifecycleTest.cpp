@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoadOperation.h"
 #include "support/FrameDriver.h"
 
 using namespace engine;
@@ -158,4 +159,43 @@ TEST_F(Lifecycle, FindsByNameTagAndTypeAmongActiveNodes) {
     EXPECT_EQ(a->GetComponentInChildren<Probe>(), nullptr);
     EXPECT_NE(a->GetComponentInChildren<Probe>(true), nullptr);
     EXPECT_EQ(a->FindChild("b/c"), c);  // child paths see inactive nodes
+}
+
+TEST_F(Lifecycle, BackgroundLoadBuildsAStepPerFrameAndWaitsForActivation) {
+    int handled = 0;
+    SceneManager::Register("Old", [](Scene& s) { s.CreateNode("old"); });
+    SceneManager::RegisterStaged("New", {[](Scene& s) { s.CreateNode("n1")->AddComponent<Probe>("n1"); },
+                                         [](Scene&) { Node::Create("n2")->AddComponent<Probe>("n2"); },
+                                         [](Scene& s) { s.CreateNode("n3"); }});
+    SceneManager::LoadSceneNow("Old");
+    SceneManager::AddLoadedHandler([&](Scene& s) { handled += s.name() == "New"; });
+    auto op = SceneManager::LoadSceneAsync("New");
+    ASSERT_NE(op, nullptr);
+    op->allowSceneActivation = false;
+    EXPECT_EQ(SceneManager::LoadSceneAsync("New"), nullptr);  // one at a time
+    std::vector<float> progress;
+    for (int i = 0; i < 5; ++i) {
+        StepFrame();
+        progress.push_back(op->progress());
+    }
+    EXPECT_NEAR(progress[0], 0.3f, 1e-6f);
+    EXPECT_NEAR(progress[1], 0.6f, 1e-6f);
+    EXPECT_NEAR(progress[4], 0.9f, 1e-6f);
+    // Built but asleep: nothing awoke, the old scene still runs and is found.
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(SceneManager::ActiveScene().name(), "Old");
+    EXPECT_NE(Node::Find("old"), nullptr);
+    EXPECT_EQ(Node::Find("n1"), nullptr);
+    EXPECT_FALSE(op->isDone());
+    op->allowSceneActivation = true;
+    StepFrame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(SceneManager::ActiveScene().name(), "New");
+    EXPECT_EQ(Node::Find("old"), nullptr);
+    EXPECT_NE(Node::Find("n2"), nullptr);  // roots made without a scene went to the one being built
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"n1.Awake", "n1.OnEnable", "n2.Awake", "n2.OnEnable", "n1.Start",
+                                                "n2.Start", "n1.Update", "n2.Update", "n1.LateUpdate",
+                                                "n2.LateUpdate"}));
 }
