@@ -1,25 +1,66 @@
 #pragma once
-// Animator: a state machine's parameters (triggers, bools, floats, ints) on a
-// node. States with keyframed clips listen to these; a trigger stays set until
-// a transition consumes it or it is reset.
+// Animator: a state machine on a node. Each state plays a keyframed clip;
+// transitions fire on triggers, bool and float parameters or the end of a
+// clip. A trigger stays set until a transition consumes it or it is reset.
+// States and transitions advance in LateUpdate, so a parameter set in this
+// frame's Update takes effect in this frame.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
+struct AnimatorCondition {
+    enum class Kind { Trigger, BoolTrue, BoolFalse, FloatGreater, FloatLess };
+    Kind kind = Kind::Trigger;
+    std::string parameter;
+    float threshold = 0;
+};
+
+struct AnimatorTransition {
+    std::string from;  // "" for any state
+    std::string to;
+    std::vector<AnimatorCondition> conditions;  // all must hold
+    // Also wait until the current state's normalised time reaches exitTime.
+    bool hasExitTime = false;
+    float exitTime = 1;
+};
+
+struct AnimatorState {
+    std::string name;
+    std::shared_ptr<AnimationClip> clip;  // may be null: the state only waits
+    float speed = 1;
+    // When set, the clip's normalised time is this float parameter (0..1)
+    // instead of running on its own.
+    std::string timeParameter;
+};
+
 class Animator : public Component {
 public:
+    // --- the machine ---
+    AnimatorState& AddState(std::string name, std::shared_ptr<AnimationClip> clip = nullptr);
+    void AddTransition(AnimatorTransition transition);
+    // The state entered when the animator starts (the first added by default).
+    void SetDefaultState(std::string name);
+    // Jumps to a state at once, from its start.
+    void Play(std::string_view stateName);
+    const std::string& currentStateName() const { return current_; }
+    bool IsInState(std::string_view name) const { return current_ == name; }
+    // Time in the current state over its clip length (grows past 1 for a looping clip).
+    float normalizedTime() const;
+
+    // --- parameters ---
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
     // Clears the trigger and reports whether it was set.
     bool ConsumeTrigger(std::string_view name);
-
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
@@ -27,10 +68,24 @@ public:
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
 
-    // Called whenever a trigger is set (clips and tests listen here).
+    // Called whenever a trigger is set, and whenever a state is entered.
     std::function<void(const std::string& trigger)> onTrigger;
+    std::function<void(const std::string& state)> onStateEntered;
+
+    void Start() override;
+    void LateUpdate() override;
 
 private:
+    const AnimatorState* Find(std::string_view name) const;
+    bool Holds(const AnimatorTransition& t) const;
+    void Enter(const std::string& name);
+    void Apply();
+
+    std::vector<AnimatorState> states_;
+    std::vector<AnimatorTransition> transitions_;
+    std::string default_;
+    std::string current_;
+    float time_ = 0;  // seconds in the current state
     std::map<std::string, bool, std::less<>> triggers_;
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;

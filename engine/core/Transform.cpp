@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <cmath>
+
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -102,6 +104,26 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::SetWorldPose2D(float x, float y, float degreesZ) {
     Node* parent = node_.parent();
+    const Quat* parentRot = parent ? &parent->transform().rotation() : nullptr;
+    const bool planar = localRotation_.x == 0 && localRotation_.y == 0 &&
+                        (!parentRot || (parentRot->x == 0 && parentRot->y == 0));
+    if (planar) {
+        // Physics writes thousands of these a step: rotations about z only need
+        // one angle and one sine/cosine, no Euler round trips.
+        float parentZ = parentRot ? 2.0f * std::atan2(parentRot->z, parentRot->w) * (180.0f / 3.14159265358979f) : 0;
+        float localZ = degreesZ - parentZ;
+        if (parent) {
+            const Transform& pt = parent->transform();
+            float worldZ = pt.localToWorld().MultiplyPoint(localPosition_).z;
+            localPosition_ = pt.worldToLocal().MultiplyPoint({x, y, worldZ});
+        } else {
+            localPosition_ = {x, y, localPosition_.z};
+        }
+        localEuler_ = {0, 0, localZ};
+        localRotation_ = Quat::AngleZ(localZ);
+        Invalidate();
+        return;
+    }
     Vec3 world = position();
     world.x = x;
     world.y = y;
