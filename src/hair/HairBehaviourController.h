@@ -1,0 +1,17 @@
+#pragma once
+// HairBehaviourController: the styling controller's shared state. Only the scalp
+// colours live here so far; the controller itself joins with the styling tools.
+#include <vector>
+
+#include "engine/core/Color32.h"
+
+namespace hairsalon {
+
+class HairBehaviourController {
+public:
+    // One colour per vertex of the loaded character's scalp mesh: made by
+    // ScalpMeshCreator, replaced when hair is loaded, painted by the tools.
+    static inline std::vector<engine::Color32> scalpColors;
+};
+
+}  // namespace hairsalon

@@ -1,0 +1,54 @@
+#pragma once
+// HairData: the saved state of one character's hair, over its active strands:
+// which strands there are, every point's turn and length factor, every strand's
+// texture and colours. Saved as "<character>_Hair".
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Color32.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec3.h"
+#include "src/salon/Record.h"
+#include "src/salon/RecordValues.h"
+
+namespace engine {
+class RigidBody2D;
+}
+
+namespace hairsalon {
+
+class HairCreator;
+
+struct HairData {
+    static constexpr const char* kTypeName = "HairData";
+
+    // Local position of every active strand node, pool order. On load only the count is used.
+    std::vector<engine::Vec3> positions;
+    // Local rotation about z (degrees) of every active body, strand by strand, "Root" first.
+    std::vector<float> rotations;
+    // Local x scale (the segment-length factor) of the same bodies.
+    std::vector<float> scales;
+    // Every active strand's chosenTextureType.
+    std::vector<int> hairTypes;
+    // Every active strand's chosenTextureLength.
+    std::vector<int> hairLengths;
+    // The colour arrays of the active strands, one after the other.
+    std::vector<engine::Color32> colors;
+
+    // Empty, for loading.
+    HairData() = default;
+    // Collects the current state of the given strands and bodies (the registry's lists);
+    // strands and bodies on inactive nodes are left out.
+    HairData(const std::vector<engine::Ref<HairCreator>>& hairCreators,
+             const std::vector<engine::Ref<engine::RigidBody2D>>& pointsRb);
+
+    bool operator==(const HairData&) const = default;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field{"positions", &HairData::positions}, Field{"rotations", &HairData::rotations},
+                          Field{"scales", &HairData::scales},       Field{"hairTypes", &HairData::hairTypes},
+                          Field{"hairLengths", &HairData::hairLengths}, Field{"colors", &HairData::colors}};
+    }
+};
+
+}  // namespace hairsalon
