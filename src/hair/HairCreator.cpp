@@ -133,6 +133,7 @@ void HairCreator::RecalculateMass() {
 void HairCreator::RecalculateMeshInfo() {
     const size_t want = static_cast<size_t>(2 * std::max(maxPointsCount, 0));
     if (!verts.empty() && verts.size() == want) return;
+    layoutReady_ = false;
     verts.assign(want, Vec3{});
     uvs.assign(want, Vec2{});
     numTris = 2 * maxPointsCount - 2;
@@ -181,9 +182,12 @@ void HairCreator::CreateMesh(const std::vector<Vec2>* points) {
             verts[static_cast<size_t>(v)] = toLocal.MultiplyPoint(Vec3{p + side, 0});
             verts[static_cast<size_t>(v + 1)] = toLocal.MultiplyPoint(Vec3{p - side, 0});
             completionPercent = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
-            uvs[static_cast<size_t>(numVerts - 1 - v)] = {0, completionPercent};
-            uvs[static_cast<size_t>(numVerts - 2 - v)] = {1, completionPercent};
-            if (i < n - 1) {
+            // Texture coordinates and triangles depend on the point count only.
+            if (!layoutReady_) {
+                uvs[static_cast<size_t>(numVerts - 1 - v)] = {0, completionPercent};
+                uvs[static_cast<size_t>(numVerts - 2 - v)] = {1, completionPercent};
+            }
+            if (!layoutReady_ && i < n - 1) {
                 int* tr = &tris[static_cast<size_t>(tri)];
                 tr[0] = v;
                 tr[1] = (v + 2) % numVerts;
@@ -194,6 +198,7 @@ void HairCreator::CreateMesh(const std::vector<Vec2>* points) {
             }
         }
     }
+    layoutReady_ = available > 0;
     mesh->Clear();
     mesh->SetVertices(verts);
     mesh->SetTriangles(tris);

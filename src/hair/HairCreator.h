@@ -114,6 +114,8 @@ private:
     engine::Material* CurrentRendererMaterial();
 
     engine::Ref<HairPathCreator> pathCreator_;
+    // uvs and tris hold the layout of the current point count.
+    bool layoutReady_ = false;
 };
 
 }  // namespace hairsalon
