@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Tweener.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AutomationScript.h"
 #include "engine/core/Log.h"
@@ -148,6 +149,7 @@ void App::Tick() {
     World::RunUpdates();
     SequenceScheduler::ResumeFrameWaits();
     World::RunLateUpdates();
+    Tweener::Update();
     for (auto& hook : serviceHooks_) hook();
     Http::Update();
     Audio::Update();

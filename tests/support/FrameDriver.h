@@ -1,6 +1,7 @@
 #pragma once
 // Drives frames the way the frame loop does, without a window or renderer,
 // so engine promises can be pinned in isolation.
+#include "engine/anim/Tweener.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SequenceScheduler.h"
@@ -20,6 +21,7 @@ inline void StepFrame(float dt = 1.0f / 60.0f) {
     engine::World::RunUpdates();
     engine::SequenceScheduler::ResumeFrameWaits();
     engine::World::RunLateUpdates();
+    engine::Tweener::Update();
     engine::Audio::Update();
     engine::SequenceScheduler::ResumeEndOfFrame();
     engine::World::FlushDestroyed();
