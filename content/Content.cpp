@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/characters/Abby.h"
+#include "content/scenes/SalonLab.h"
 #include "content/scenes/StrandLab.h"
 #include "content/templates/HairTemplates.h"
 
@@ -8,6 +10,8 @@ namespace content {
 void RegisterContent() {
     RegisterHairTemplates();
     RegisterStrandLab();
+    RegisterAbby();
+    RegisterSalonLab();
 }
 
 }  // namespace content

@@ -16,7 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SortingLayers.h"
-#include "src/hair/HairLayerSwitcher.h"
+#include "src/hair/HairStats.h"
 
 namespace content {
 namespace {
@@ -66,24 +66,6 @@ std::shared_ptr<engine::Texture> BackgroundTexture() {
     Canvas cv(192, 108);
     cv.VerticalGradient(t::kBackgroundBottom, t::kBackgroundTop);
     return cv.ToTexture();
-}
-
-// Strands nearer the side they lean towards are drawn under their neighbours:
-// left to right gives the right layers, right to left the left layers.
-void AssignLayers(std::vector<Node*> strands) {
-    std::stable_sort(strands.begin(), strands.end(), [](Node* a, Node* b) {
-        return a->transform().position().x < b->transform().position().x;
-    });
-    auto assign = [&](auto begin, auto end, bool right) {
-        int back = 49, front = 99;
-        for (auto it = begin; it != end; ++it) {
-            auto* s = (*it)->template GetComponent<hairsalon::HairLayerSwitcher>();
-            int& next = s->isBackHair ? back : front;
-            (right ? s->rightLayer : s->leftLayer) = next--;
-        }
-    };
-    assign(strands.begin(), strands.end(), true);
-    assign(strands.rbegin(), strands.rend(), false);
 }
 
 void Build(engine::Scene& scene) {
@@ -136,7 +118,7 @@ void Build(engine::Scene& scene) {
     };
     addArc(t::kBackStrands, true, t::kBackRootRadius, 8, 172);
     addArc(t::kFrontStrands, false, t::kFrontRootRadius, 28, 152);
-    AssignLayers(strands);
+    hairsalon::HairStats::AssignDrawOrders(strands);
 }
 }  // namespace
 

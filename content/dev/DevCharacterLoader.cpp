@@ -1,0 +1,22 @@
+#include "content/dev/DevCharacterLoader.h"
+
+#include "content/dev/FingerPull.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "src/hair/HairStats.h"
+#include "src/salon/GameManager.h"
+
+namespace content {
+
+void DevCharacterLoader::Start() {
+    engine::Node* character = engine::Resources::Instantiate("Characters/" + characterName, &node());
+    if (!character) return;
+    character->name = characterName;
+    if (hairsalon::HairStats* stats = hairStats.get()) stats->LoadSingleCharData(characterName);
+    hairsalon::GameManager::selectedCharacterName = characterName;
+    auto* pull = character->AddComponent<FingerPull>();
+    pull->strength = pullStrength;
+    pull->radius = pullRadius;
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+// DevCharacterLoader: a development stand-in for the salon's character loader.
+// When the scene starts it places the character's template under its node, names
+// it, has the scene's hair registry restore its hair and lets the finger pull the
+// strands about.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hairsalon {
+class HairStats;
+}
+
+namespace content {
+
+class DevCharacterLoader : public engine::Component {
+public:
+    // Which character; the template is "Characters/<name>".
+    std::string characterName = "Abby";
+    // The scene's hair registry.
+    engine::Ref<hairsalon::HairStats> hairStats;
+    // Finger pull on the placed character's hair (see FingerPull).
+    float pullStrength = 60.0f;
+    float pullRadius = 1.2f;
+
+    void Start() override;
+};
+
+}  // namespace content

@@ -1,0 +1,94 @@
+#include "content/scenes/SalonLab.h"
+
+#include <memory>
+
+#include "content/art/Canvas.h"
+#include "content/dev/DevCharacterLoader.h"
+#include "content/dev/HairEditKeys.h"
+#include "content/scenes/SalonLabTuning.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "src/hair/HairStats.h"
+
+namespace content {
+namespace {
+namespace t = salonlab_tuning;
+using engine::Color32;
+using engine::Node;
+
+constexpr float kPixelsPerUnit = 100.0f;
+
+void AddSprite(Node& n, std::shared_ptr<engine::Texture> tex, const char* layer, int order) {
+    auto* r = n.AddComponent<engine::SpriteRenderer>();
+    r->sprite = engine::Sprite::Create(std::move(tex), {}, {0.5f, 0.5f}, kPixelsPerUnit);
+    r->SetSortingLayerName(layer);
+    r->sortingOrder = order;
+}
+
+// A salon wall with a mirror and a floor, 19.2 x 10.8 units.
+std::shared_ptr<engine::Texture> BackgroundTexture() {
+    static std::shared_ptr<engine::Texture> tex = [] {
+        Canvas cv(384, 216);
+        cv.VerticalGradient(t::kWallBottom, t::kWallTop);
+        cv.RoundedRect(0, 0, 384, 46, 0, t::kFloor);
+        cv.RoundedRect(0, 44, 384, 48, 0, Shade(t::kFloor, 0.85f));
+        cv.OutlinedEllipse(192, 130, 70, 80, t::kMirrorGlass, t::kMirrorFrame, 9);
+        cv.Ellipse(165, 160, 14, 24, {255, 255, 255, 150});
+        return cv.ToTexture();
+    }();
+    return tex;
+}
+
+std::shared_ptr<engine::Texture> ChairTexture() {
+    static std::shared_ptr<engine::Texture> tex = [] {
+        Canvas cv(420, 460);
+        const Color32 edge = Shade(t::kChair, 0.78f);
+        cv.RoundedRect(170, 0, 250, 140, 20, Shade(t::kChair, 0.6f));
+        cv.RoundedRect(40, 120, 380, 460, 90, edge);
+        cv.RoundedRect(48, 128, 372, 452, 84, t::kChair);
+        cv.RoundedRect(10, 110, 410, 200, 40, edge);
+        cv.RoundedRect(18, 118, 402, 192, 34, Shade(t::kChair, 1.1f));
+        return cv.ToTexture();
+    }();
+    return tex;
+}
+
+void Build(engine::Scene& scene) {
+    Node* cameraNode = scene.CreateNode("Main Camera");
+    cameraNode->tag = "MainCamera";
+    cameraNode->transform().SetLocalPosition({0, 0, -10});
+    auto* cam = cameraNode->AddComponent<engine::Camera>();
+    cam->orthographicSize = 5;
+    cam->backgroundColor = engine::Color::From32(t::kWallTop);
+
+    Node* bg = scene.CreateNode("Background");
+    bg->transform().SetLocalScale({5, 5, 1});
+    AddSprite(*bg, BackgroundTexture(), "Background", 0);
+
+    Node* chair = scene.CreateNode("Chair");
+    chair->transform().SetLocalPosition({t::kCharacterPosition.x, t::kCharacterPosition.y - 1.5f, 0});
+    AddSprite(*chair, ChairTexture(), "Background", 1);
+
+    Node* salon = scene.CreateNode("Salon");
+    auto* stats = salon->AddComponent<hairsalon::HairStats>();
+    auto* keys = salon->AddComponent<HairEditKeys>();
+    keys->radius = t::kEditRadius;
+
+    Node* parent = scene.CreateNode("CharactersParent");
+    parent->transform().SetLocalPosition(t::kCharacterPosition);
+    auto* loader = parent->AddComponent<DevCharacterLoader>();
+    loader->characterName = "Abby";
+    loader->hairStats = stats;
+    loader->pullStrength = t::kPullStrength;
+    loader->pullRadius = t::kPullRadius;
+}
+
+}  // namespace
+
+void RegisterSalonLab() { engine::SceneManager::Register("SalonLab", Build); }
+
+}  // namespace content
