@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -349,7 +351,8 @@ TEST_F(SavedDataTest, ErrorReportsReachTheServerAtMostFiveTimesASession) {
         {"param2", "error_message"},
         {"event_data", "bad & \"broken\" #0"},
     };
-    EXPECT_EQ(collector.queries[0], expected);
+    // Reports travel in parallel, so the server may see them in any order.
+    EXPECT_NE(std::find(collector.queries.begin(), collector.queries.end(), expected), collector.queries.end());
     Restart();  // a new session may report again
     SavedData::SendError("again");
     PumpHttp();

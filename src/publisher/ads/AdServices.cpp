@@ -9,7 +9,12 @@ bool AdServices::CanShowAd(const AdLocationKeyword& location) {
     return false;
 }
 
+void AdServices::SetRequestObserver(std::function<void(const AdLocationKeyword&)> observer) {
+    observer_ = std::move(observer);
+}
+
 bool AdServices::ShowAd(const AdLocationKeyword& location, OnAdFinished callback) {
+    if (observer_) observer_(location);
     if (state_ != STATE_ENABLED || !CanShowAd(location)) {
         engine::Log::Debug("AdServices: no ad at " + location.getKeyword());
         return false;

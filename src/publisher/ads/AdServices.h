@@ -2,6 +2,8 @@
 // AdServices: the one door through which the game asks for ads. Requests are answered only
 // while the mediation has enabled itself (STATE_ENABLED); until it exists every request is
 // refused: false, and the callback is never called, so nothing is paid.
+#include <functional>
+
 #include "src/publisher/ads/AdLocationKeyword.h"
 #include "src/publisher/ads/OnAdFinished.h"
 
@@ -21,11 +23,14 @@ public:
     static bool CanShowAd(const AdLocationKeyword& location);
     // True when an ad has started; the callback (may be empty) then hears once how it ended.
     static bool ShowAd(const AdLocationKeyword& location, OnAdFinished callback);
+    // Hears every request, shown or refused (developer console, tests).
+    static void SetRequestObserver(std::function<void(const AdLocationKeyword&)> observer);
 
 private:
     // Only the mediation moves the state.
     friend class AdMediation;
     static inline int state_ = STATE_DISABLED;
+    static inline std::function<void(const AdLocationKeyword&)> observer_;
 };
 
 }  // namespace hairsalon

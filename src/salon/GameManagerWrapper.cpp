@@ -1,0 +1,10 @@
+#include "src/salon/GameManagerWrapper.h"
+
+#include "src/salon/GameManager.h"
+
+namespace hairsalon {
+
+void GameManagerWrapper::SaveAllData() { GameManager::SaveAllData(); }
+void GameManagerWrapper::SaveGalleryData() { GameManager::SaveGalleryData(); }
+
+}  // namespace hairsalon

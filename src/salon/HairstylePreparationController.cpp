@@ -1,0 +1,28 @@
+#include "src/salon/HairstylePreparationController.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneManager.h"
+#include "src/salon/GameManager.h"
+
+namespace hairsalon {
+
+const std::vector<std::string>& HairstylePreparationController::CharacterList() {
+    static const std::vector<std::string> list = {"Gwen", "Abby", "Yuki", "Jade",  "Ash",  "Gabriello",
+                                                  "Daisy", "Maggie", "Lu",  "Pearl", "Amy", "Bagel"};
+    return list;
+}
+
+void HairstylePreparationController::Awake() {
+    options = CharacterList();
+    auto it = std::find(options.begin(), options.end(), GameManager::selectedCharacterName);
+    selected = it == options.end() ? 0 : static_cast<int>(it - options.begin());
+}
+
+void HairstylePreparationController::ReloadScene() {
+    if (selected < 0 || selected >= static_cast<int>(options.size())) return;
+    GameManager::selectedCharacterName = options[static_cast<size_t>(selected)];
+    engine::SceneManager::LoadScene(AUTHORING_SALON);
+}
+
+}  // namespace hairsalon

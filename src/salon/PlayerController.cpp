@@ -1,0 +1,172 @@
+#include "src/salon/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "src/presentation/SoundsController.h"
+#include "src/presentation/TweenAnimator.h"
+#include "src/publisher/ads/AdLocation.h"
+#include "src/publisher/ads/AdServices.h"
+#include "src/publisher/storage/SavedData.h"
+#include "src/salon/DataManager.h"
+#include "src/salon/GameEventsManager.h"
+#include "src/salon/GameManager.h"
+
+namespace hairsalon {
+
+void PlayerController::Awake() {
+    if (instance_ && instance_.get() != this) {
+        engine::Destroy(&node());
+        return;
+    }
+    instance_ = this;
+    engine::SceneManager::DontDestroyOnLoad(&node());
+    handlerId_ = engine::SceneManager::AddLoadedHandler([this](engine::Scene& s) { OnSceneLoaded(s); });
+    LoadPlayer();
+}
+
+void PlayerController::OnDestroy() {
+    if (instance_.get() != this) return;
+    engine::SceneManager::RemoveLoadedHandler(handlerId_);
+    instance_.Reset();
+}
+
+void PlayerController::LoadPlayer() {
+    std::optional<Player> loaded;
+    try {
+        loaded = DataManager::LoadData<Player>(PLAYER_DATA_KEY);
+    } catch (const std::exception& e) {
+        // The unreadable file stays as it is; the run starts as a new player and
+        // the next save replaces it.
+        engine::Log::Error(std::string("Player record unreadable, starting a new one: ") + e.what());
+    }
+    if (!loaded) {
+        SavedData::SetInt("player_type", 2);
+        GameManager::playerType = 2;
+        player = Player::NewPlayer();
+    } else {
+        player = std::move(*loaded);
+        int kind = SavedData::GetInt("player_type", 0);
+        if (kind != 1 && kind != 2) {
+            SavedData::SetInt("player_type", 0);
+            GameManager::playerType = 0;
+        }
+    }
+    if (moneyText) ShowMoney(player.money);
+    previousMoneyAmount = static_cast<float>(player.money);
+    GameManager::currentCharacterTile = player.tileReached;
+    SavePlayerData();
+}
+
+void PlayerController::OnSceneLoaded(engine::Scene&) {
+    watchAdForMoneyClickAmount = SavedData::GetInt("watch_ad_for_money_click_amount", 0);
+    moneyText = nullptr;
+    moneyAnimator = nullptr;
+    addCoinsForAdPanel = nullptr;
+    engine::Node* counter = engine::Node::Find("PlayerMoneyAmount");
+    if (!counter) return;
+    moneyText = counter->GetComponent<engine::Text>();
+    if (!moneyText) return;
+    moneyAnimator = counter->GetComponent<engine::Animator>();
+    ShowMoney(player.money);
+    if (engine::Node* panel = engine::Node::FindWithTag("AddCoinsForAd"))
+        addCoinsForAdPanel = panel->GetComponent<TweenAnimator>();
+}
+
+void PlayerController::ShowMoney(int amount) {
+    if (engine::Text* t = moneyText.get()) t->text = std::to_string(amount);
+}
+
+bool PlayerController::PerformPurchase(int price) {
+    if (player.money < price) {
+        if (auto* a = moneyAnimator.get()) a->SetTrigger("Show");
+        if (auto* panel = addCoinsForAdPanel.get()) panel->PerformTween(1);
+        if (auto* sounds = SoundsController::Instance()) sounds->PlayOnce(NOT_ENOUGH_MONEY, true);
+        return false;
+    }
+    previousMoneyAmount = static_cast<float>(player.money);
+    player.money -= price;
+    if (auto* sounds = SoundsController::Instance()) sounds->PlayOnce(ON_PURCHASE, false);
+    StartSequence(AnimateCounter(static_cast<float>(player.money), 1.0f));
+    return true;
+}
+
+void PlayerController::PerformMoneyAddition(int moneyToAdd) {
+    previousMoneyAmount = static_cast<float>(player.money);
+    player.money += moneyToAdd;
+    StartSequence(AnimateCounter(static_cast<float>(player.money), 1.0f));
+}
+
+void PlayerController::GiveMoneyAsReward(int amount) {
+    player.money += amount;
+    SavePlayerData();
+    StartSequence(AnimateCounter(static_cast<float>(player.money), 1.0f));
+}
+
+int PlayerController::AdCoinsForTile(int tile) {
+    // 50 coins for tiles 0 to 2, 50 more every three tiles, at most 350.
+    return std::min(50 + 50 * (std::max(tile, 0) / 3), 350);
+}
+
+int PlayerController::GetAdCoinsAmount() const { return AdCoinsForTile(player.tileReached); }
+
+void PlayerController::GetMoneyForAd() {
+    engine::Ref<PlayerController> self(this);
+    AdServices::ShowAd(AdLocation::KEYWORD_REWARD_COINS, [self](bool completed) {
+        if (PlayerController* p = self.get()) p->OnAdForMoneyFinished(completed);
+    });
+}
+
+void PlayerController::OnAdForMoneyFinished(bool completed) {
+    if (!completed) return;
+    GameManager::canShowInterstitial = false;
+    player.money += GetAdCoinsAmount();
+    SavePlayerData();
+    StartSequence(AnimateCounter(static_cast<float>(player.money), 1.0f));
+    watchAdForMoneyClickAmount += 1;
+    GameManager::totalAdsWatchedAmount += 1;
+    if (auto* events = GameEventsManager::Instance()) {
+        events->SetWatchAdForCoinsClickAmount(watchAdForMoneyClickAmount);
+        events->SetTotalAdsWatchedAmount(GameManager::totalAdsWatchedAmount);
+    }
+    SavedData::SetInt("watch_ad_for_money_click_amount", watchAdForMoneyClickAmount);
+    SavedData::SetInt("total_ads_watched", GameManager::totalAdsWatchedAmount);
+    SavedData::Save();
+}
+
+void PlayerController::SavePlayerData() {
+    try {
+        DataManager::SaveData(PLAYER_DATA_KEY, player);
+    } catch (const std::exception& e) {
+        // The previous file is intact (saves go through a temporary file).
+        engine::Log::Error(std::string("Could not save the player record: ") + e.what());
+    }
+}
+
+engine::Sequence PlayerController::AnimateCounter(float target, float duration) {
+    const float start = previousMoneyAmount;
+    float t = 0;
+    while (t < duration) {
+        t += engine::Time::deltaTime();
+        float value = start + (target - start) * std::min(t / duration, 1.0f);
+        previousMoneyAmount = value;
+        if (engine::Text* label = moneyText.get()) {
+            std::string shown = std::to_string(static_cast<int>(value));
+            if (label->text != shown) label->text = shown;
+        }
+        if (t >= duration) break;
+        co_await engine::NextFrame{};
+    }
+    previousMoneyAmount = target;
+    ShowMoney(static_cast<int>(target));
+}
+
+}  // namespace hairsalon
