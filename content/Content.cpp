@@ -3,6 +3,7 @@
 #include "content/characters/Abby.h"
 #include "content/scenes/SalonLab.h"
 #include "content/scenes/StrandLab.h"
+#include "content/scenes/UILab.h"
 #include "content/templates/HairTemplates.h"
 
 namespace content {
@@ -10,6 +11,7 @@ namespace content {
 void RegisterContent() {
     RegisterHairTemplates();
     RegisterStrandLab();
+    RegisterUILab();
     RegisterAbby();
     RegisterSalonLab();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/render/Texture.h"
 
@@ -75,6 +76,54 @@ void Canvas::RoundedRect(float x0, float y0, float x1, float y1, float radius, C
             float d = std::sqrt(qx * qx + qy * qy) - radius;
             float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (cover > 0) Blend(x, y, c, cover);
+        }
+}
+
+void Canvas::Polygon(const std::vector<engine::Vec2>& pts, Color32 c) {
+    if (pts.size() < 3) return;
+    float minX = pts[0].x, maxX = pts[0].x, minY = pts[0].y, maxY = pts[0].y;
+    for (const auto& p : pts) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    const size_t n = pts.size();
+    for (int y = static_cast<int>(std::floor(minY)) - 1; y <= static_cast<int>(std::ceil(maxY)) + 1; ++y)
+        for (int x = static_cast<int>(std::floor(minX)) - 1; x <= static_cast<int>(std::ceil(maxX)) + 1; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            bool inside = false;
+            float nearest = 1e30f;
+            for (size_t i = 0, j = n - 1; i < n; j = i++) {
+                engine::Vec2 a = pts[j], b = pts[i];
+                if ((b.y > py) != (a.y > py) && px < (a.x - b.x) * (py - b.y) / (a.y - b.y) + b.x) inside = !inside;
+                float ex = b.x - a.x, ey = b.y - a.y;
+                float len2 = ex * ex + ey * ey;
+                float t = len2 > 0 ? std::clamp(((px - a.x) * ex + (py - a.y) * ey) / len2, 0.0f, 1.0f) : 0.0f;
+                float dx = px - (a.x + ex * t), dy = py - (a.y + ey * t);
+                nearest = std::min(nearest, dx * dx + dy * dy);
+            }
+            // Signed distance to the outline for a one-pixel soft edge.
+            float d = std::sqrt(nearest) * (inside ? -1.0f : 1.0f);
+            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (cover > 0) Blend(x, y, c, cover);
+        }
+}
+
+void Canvas::Star(float cx, float cy, float outer, float inner, int points, Color32 c) {
+    if (points < 2) return;
+    std::vector<engine::Vec2> pts;
+    for (int i = 0; i < points * 2; ++i) {
+        float r = i % 2 == 0 ? outer : inner;
+        float a = std::numbers::pi_v<float> / 2 + i * std::numbers::pi_v<float> / points;
+        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    Polygon(pts, c);
+}
+
+void Canvas::DrawLayer(const Canvas& layer) {
+    for (int y = 0; y < std::min(height_, layer.height_); ++y)
+        for (int x = 0; x < std::min(width_, layer.width_); ++x) {
+            Color32 c = layer.Get(x, y);
+            if (c.a) Blend(x, y, {c.r, c.g, c.b, 255}, c.a / 255.0f);
         }
 }
 

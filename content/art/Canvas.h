@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Color32.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 class Texture;
@@ -34,6 +35,15 @@ public:
                          float outline);
     // Anti-aliased rounded rectangle.
     void RoundedRect(float x0, float y0, float x1, float y1, float radius, engine::Color32 c);
+
+    // Anti-aliased filled polygon (any winding; self-crossings fill by the even-odd rule).
+    void Polygon(const std::vector<engine::Vec2>& points, engine::Color32 c);
+    // A star of `points` tips centred at (cx, cy), tips at `outer`, notches at `inner`
+    // pixels from the centre, the first tip straight up.
+    void Star(float cx, float cy, float outer, float inner, int points, engine::Color32 c);
+
+    // Draws `layer` over this canvas, corner to corner (what lies outside either is skipped).
+    void DrawLayer(const Canvas& layer);
 
     std::shared_ptr<engine::Texture> ToTexture() const;
 
