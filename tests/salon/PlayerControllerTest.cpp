@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+#include "publisher/TempDataFolder.h"
+#include "src/publisher/storage/SavedData.h"
+#include "src/salon/DataManager.h"
+#include "src/salon/GameManager.h"
+#include "src/salon/PlayerController.h"
+#include "support/FrameDriver.h"
+
+using namespace hairsalon;
+using testing_support::StepFrame;
+
+namespace {
+class PlayerControllerTest : public testing_support::TempDataFolder {
+protected:
+    void SetUp() override {
+        TempDataFolder::SetUp();
+        testing_support::ResetEngine();
+        GameManager::ResetState();
+        SavedData::Init();
+    }
+    void TearDown() override {
+        testing_support::ResetEngine();
+        TempDataFolder::TearDown();
+    }
+    PlayerController& Start() {
+        engine::Node::Create("PlayerController")->AddComponent<PlayerController>();
+        return *PlayerController::Instance();
+    }
+};
+}  // namespace
+
+TEST_F(PlayerControllerTest, FirstStartMakesAndSavesANewPlayer) {
+    PlayerController& pc = Start();
+    auto saved = DataManager::LoadData<Player>("player_data");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->money, 50);
+    EXPECT_EQ(saved->tilesStars, std::vector<int32_t>(50, 0));
+    EXPECT_EQ(saved->timesSinceLastCollection, std::vector<double>(50, 0.0));
+    EXPECT_TRUE(saved->toolsOwned.empty() && saved->objectStickersOwned.empty() &&
+                saved->textStickersOwned.empty() && saved->filtersOwned.empty());
+    for (float level : {saved->coloringConsumableLeft, saved->shampoo1ConsumableLeft, saved->shampoo2ConsumableLeft,
+                        saved->shampoo3ConsumableLeft, saved->particles1ConsumableLeft,
+                        saved->particles2ConsumableLeft, saved->particles3ConsumableLeft})
+        EXPECT_FLOAT_EQ(level, 1.0f);
+    EXPECT_EQ(SavedData::GetInt("player_type", -1), 2);
+    EXPECT_EQ(GameManager::playerType, 2);
+    EXPECT_EQ(pc.previousMoneyAmount, 50);
+    // The text keeps the declared member order.
+    std::string text = DataManager::LoadText("Player", "player_data").value_or("");
+    EXPECT_LT(text.find("\"toolsOwned\""), text.find("\"tilesStars\""));
+    EXPECT_LT(text.find("\"money\""), text.find("\"refundReceived\""));
+}
+
+TEST_F(PlayerControllerTest, AReturningPlayerKeepsOnlyKnownKinds) {
+    struct Case {
+        int stored;  // -1: no key
+        int kind;
+    };
+    for (Case k : {Case{-1, 0}, Case{1, 1}, Case{2, 2}, Case{7, 0}}) {
+        testing_support::ResetEngine();
+        GameManager::ResetState();
+        Player p = Player::NewPlayer();
+        p.money = 321;
+        DataManager::SaveData("player_data", p);
+        SavedData::Clear();
+        if (k.stored >= 0) SavedData::SetInt("player_type", k.stored);
+        GameManager::playerType = k.stored;
+        PlayerController& pc = Start();
+        EXPECT_EQ(pc.player.money, 321);
+        EXPECT_EQ(SavedData::GetInt("player_type", -1), k.kind) << k.stored;
+        if (k.kind == 0) EXPECT_EQ(GameManager::playerType, 0);
+    }
+}
+
+TEST_F(PlayerControllerTest, PurchasesAtAndAboveTheBalance) {
+    PlayerController& pc = Start();
+    EXPECT_FALSE(pc.PerformPurchase(51));
+    EXPECT_EQ(pc.player.money, 50);
+    EXPECT_TRUE(pc.PerformPurchase(50));
+    EXPECT_EQ(pc.player.money, 0);
+}
+
+TEST_F(PlayerControllerTest, CoinsForAnAdFollowTheReachedTile) {
+    for (auto [tile, coins] : std::vector<std::pair<int, int>>{
+             {0, 50}, {2, 50}, {3, 100}, {6, 150}, {9, 200}, {12, 250}, {15, 300}, {17, 300}, {18, 350}, {40, 350}})
+        EXPECT_EQ(PlayerController::AdCoinsForTile(tile), coins) << tile;
+    PlayerController& pc = Start();
+    pc.player.tileReached = 3;
+    pc.OnAdForMoneyFinished(false);
+    EXPECT_EQ(pc.player.money, 50);
+    pc.OnAdForMoneyFinished(true);
+    EXPECT_EQ(pc.player.money, 150);
+    EXPECT_FALSE(GameManager::canShowInterstitial);
+    EXPECT_EQ(SavedData::GetInt("watch_ad_for_money_click_amount", 0), 1);
+    EXPECT_EQ(SavedData::GetInt("total_ads_watched", 0), 1);
+    EXPECT_EQ(DataManager::LoadData<Player>("player_data")->money, 150);
+}
+
+TEST_F(PlayerControllerTest, TheCounterEndsOnTheExactBalance) {
+    engine::Node* counter = engine::Node::Create("PlayerMoneyAmount");
+    auto* label = counter->AddComponent<engine::Text>();
+    PlayerController& pc = Start();
+    pc.moneyText = label;
+    pc.PerformMoneyAddition(37);
+    // 0.07 s frames do not divide one second.
+    for (int i = 0; i < 14; ++i) StepFrame(0.07f);
+    EXPECT_EQ(label->text, "86");  // 50 + 37 x 0.98
+    StepFrame(0.07f);
+    EXPECT_EQ(label->text, "87");
+}
