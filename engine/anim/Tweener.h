@@ -15,7 +15,8 @@
 //   timer set to the tween's length sees it finished.
 // - Angles interpolate as plain numbers: 270 to -90 degrees turns a full turn back.
 // - Cancelling leaves the values where they are.
-// - Several tweens of the same value all apply; the one started last wins.
+// - Two tweens of the same value both apply, in no promised order: cancel the
+//   first before starting the second.
 // Storage is a pool reused across tweens: nothing is allocated per frame once
 // it has grown to the largest number of tweens alive at once.
 #include <cstdint>
