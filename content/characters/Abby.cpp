@@ -210,10 +210,9 @@ void BuildHair(Node& headBone) {
             s.back = back;
             // Short bangs over the forehead, long locks at the sides.
             const float side = std::fabs(deg - 90.0f) / 90.0f;
+            const float lock = std::clamp((side - t::kBangTo) / (t::kLockFrom - t::kBangTo), 0.0f, 1.0f);
             s.anchors = back ? t::kBackAnchors
-                             : t::kBangAnchors + static_cast<int>(std::lround((t::kSideAnchors - t::kBangAnchors) *
-                                                                              std::pow(side, 0.8f) * 1.3f));
-            s.anchors = std::clamp(s.anchors, 3, 13);
+                             : t::kBangAnchors + static_cast<int>(std::lround((t::kSideAnchors - t::kBangAnchors) * lock));
             const Color32 root = back ? Shade(t::kHairColor, t::kBackShade) : t::kHairColor;
             s.rootColor = root;
             s.tipColor = Shade(root, t::kTipLight);

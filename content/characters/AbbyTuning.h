@@ -51,12 +51,16 @@ inline constexpr int kScalpColumns = 26, kScalpRows = 14;
 inline constexpr int kBackStrands = 22;
 inline constexpr int kFrontStrands = 26;
 // Roots sit on arcs this far from the head centre (y squashed by kRootSquash).
-inline constexpr float kBackRootRadius = 1.26f, kFrontRootRadius = 1.30f, kRootSquash = 0.92f;
+// Back roots sit a little outside the head's outline, so the back hair frames it.
+inline constexpr float kBackRootRadius = 1.42f, kFrontRootRadius = 1.30f, kRootSquash = 0.92f;
 // Arcs, degrees from +x: back strands across the whole crown, front ones over the forehead.
-inline constexpr float kBackFrom = 6, kBackTo = 174, kFrontFrom = 22, kFrontTo = 158;
+inline constexpr float kBackFrom = 4, kBackTo = 176, kFrontFrom = 18, kFrontTo = 162;
 inline constexpr float kStrandScale = 0.62f;
 // Chain lengths: long back hair; front strands from short bangs to long side locks.
 inline constexpr int kBackAnchors = 13, kBangAnchors = 4, kSideAnchors = 12;
+// Front strands this far from the parting (0 at the top, 1 at the side) are still
+// bangs; from there they lengthen to side locks at kLockFrom, clear of the eyes.
+inline constexpr float kBangTo = 0.42f, kLockFrom = 0.78f;
 
 // --- Character values ---
 inline constexpr engine::Vec3 kWinPosition{0.0f, -0.8f, 0.0f};

@@ -1,5 +1,6 @@
 #include "content/dev/HairEditKeys.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -80,8 +81,10 @@ void HairEditKeys::Paint(engine::Vec2 finger) {
         const auto& vertices = scalp->mesh->vertices();
         for (size_t i = 0; i < vertices.size(); ++i) {
             const engine::Vec2 p = scalp->transform().TransformPoint(vertices[i]).xy();
-            if ((p - finger).SqrLength() > radius * radius) continue;
-            colors[i] = dye;
+            const float d2 = (p - finger).SqrLength();
+            if (d2 > radius * radius) continue;
+            // Full colour at the finger, fading out towards the edge of its reach.
+            colors[i] = engine::Color32::Lerp(colors[i], dye, 1.5f * (1.0f - std::sqrt(d2) / radius));
             ++scalpVertices;
         }
         scalp->mesh->SetColors(colors);
