@@ -20,6 +20,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiLocate.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/DataManager.h"
 
@@ -33,6 +34,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 // The centre of an active node on screen (top-left origin), for `click NAME`.
 std::optional<engine::Vec2> LocateNode(const std::string& name) {
+    if (auto ui = engine::UiLocate(name)) return ui;
     engine::Node* n = engine::Node::Find(name);
     engine::Camera* cam = engine::Camera::main();
     if (!n || !cam) return std::nullopt;

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Http.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -139,6 +140,7 @@ void App::Tick() {
     // 1 input
     PumpEvents();
     Input::BeginFrame();
+    EventSystem::Update();
     // 2 scene work
     SceneManager::ProcessPending();
     // 3 new components

@@ -22,6 +22,7 @@ namespace engine {
 namespace {
 
 Renderer* g_instance = nullptr;
+Renderer::OverlayHook g_overlayHook = nullptr;
 
 // Deeper nesting of sorting groups than this keeps only the outermost groups.
 constexpr int MAX_SORT_LEVELS = 4;
@@ -92,6 +93,9 @@ struct Renderer::Impl {
     SDL_Texture* batchTexture = nullptr;
     bool warnedNoCamera = false;
     int warnedDeepGroups = 0;
+    // While the overlay hook runs: DrawOverlay is allowed; the clip currently set (w < 0: none).
+    bool inOverlay = false;
+    SDL_Rect overlayClip{0, 0, -1, -1};
 
     bool MakeHeadless() {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -244,30 +248,31 @@ struct Renderer::Impl {
             if (layer < 0 || layer > 31 || !(cam.cullingMask & (1u << layer))) continue;
             DrawGeometry g;
             if (!d->GetGeometry(g)) continue;
-            Append(*d, g, rx, ry);
+            Append(d->node().name, d->transform().localToWorld(), g, rx, ry);
         }
         Flush();
         SDL_RenderSetClipRect(sdl, nullptr);
     }
 
-    bool Invalid(const Drawable& d, const DrawGeometry& g, const std::string& why) {
+    bool Invalid(const std::string& name, const DrawGeometry& g, const std::string& why) {
         if (g.warnedInvalid && *g.warnedInvalid) return true;
         if (g.warnedInvalid) *g.warnedInvalid = true;
-        Log::Error("Renderer: '" + d.node().name + "' not drawn: " + why);
+        Log::Error("Renderer: '" + name + "' not drawn: " + why);
         return true;
     }
 
-    void Append(const Drawable& d, const DrawGeometry& g, const float* rx, const float* ry) {
+    // `m` maps the geometry's local positions to the space rx/ry read (world for cameras, screen for the overlay).
+    void Append(const std::string& name, const Mat4& m, const DrawGeometry& g, const float* rx, const float* ry) {
         const bool is3 = !g.positions3.empty();
         const size_t n = is3 ? g.positions3.size() : g.positions2.size();
         if (n == 0 || g.triangles.empty()) return;
         if (g.triangles.size() % 3 != 0) {
-            Invalid(d, g, "triangle index count " + std::to_string(g.triangles.size()) + " is not a multiple of 3");
+            Invalid(name, g, "triangle index count " + std::to_string(g.triangles.size()) + " is not a multiple of 3");
             return;
         }
         for (int i : g.triangles) {
             if (i < 0 || static_cast<size_t>(i) >= n) {
-                Invalid(d, g, "triangle index " + std::to_string(i) + " outside " + std::to_string(n) + " vertices");
+                Invalid(name, g, "triangle index " + std::to_string(i) + " outside " + std::to_string(n) + " vertices");
                 return;
             }
         }
@@ -275,10 +280,10 @@ struct Renderer::Impl {
         const bool textured = tex != nullptr;
         const bool hasUV = g.uvs.size() == n;
         if (textured && !hasUV && !g.uvs.empty())
-            Invalid(d, g, std::to_string(g.uvs.size()) + " uvs for " + std::to_string(n) + " vertices");
+            Invalid(name, g, std::to_string(g.uvs.size()) + " uvs for " + std::to_string(n) + " vertices");
         const bool perVertex = g.colors.size() == n;
         if (!g.colors.empty() && !perVertex)
-            Invalid(d, g, std::to_string(g.colors.size()) + " colours for " + std::to_string(n) + " vertices");
+            Invalid(name, g, std::to_string(g.colors.size()) + " colours for " + std::to_string(n) + " vertices");
 
         if (tex != batchTexture) {
             Flush();
@@ -286,7 +291,6 @@ struct Renderer::Impl {
         }
 
         // local -> world -> screen folded into one affine map.
-        const Mat4& m = d.transform().localToWorld();
         float ax[4], ay[4];
         for (int c = 0; c < 4; ++c) {
             const float* col = &m.m[c * 4];
@@ -424,9 +428,45 @@ void Renderer::RenderFrame() {
         s.CollectItems();
         for (Camera* c : s.cameras) s.DrawCamera(*c);
     }
+    // Screen-space overlay (UI canvases) over every camera, also when there is no camera.
+    if (g_overlayHook) {
+        s.batchTexture = nullptr;
+        s.overlayClip = SDL_Rect{0, 0, -1, -1};
+        SDL_RenderSetClipRect(s.sdl, nullptr);
+        s.inOverlay = true;
+        g_overlayHook(*this);
+        s.Flush();
+        s.inOverlay = false;
+        SDL_RenderSetClipRect(s.sdl, nullptr);
+    }
     SDL_RenderFlush(s.sdl);
     s.rendered = true;
     s.presentedSinceRender = false;
+}
+
+void Renderer::SetOverlayHook(OverlayHook hook) { g_overlayHook = hook; }
+
+void Renderer::DrawOverlay(const DrawGeometry& g, const Mat4& localToScreen, const Rect* clip, const std::string& name) {
+    Impl& s = *impl_;
+    if (!s.ok || !s.inOverlay) return;
+    SDL_Rect want{0, 0, -1, -1};
+    if (clip) {
+        const int x0 = static_cast<int>(std::lround(clip->x)), x1 = static_cast<int>(std::lround(clip->xMax()));
+        const int y0 = static_cast<int>(std::lround(s.height - clip->yMax()));
+        const int y1 = static_cast<int>(std::lround(s.height - clip->y));
+        if (x1 <= x0 || y1 <= y0) return;  // clipped away entirely
+        want = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    if (want.x != s.overlayClip.x || want.y != s.overlayClip.y || want.w != s.overlayClip.w ||
+        want.h != s.overlayClip.h) {
+        s.Flush();
+        SDL_RenderSetClipRect(s.sdl, want.w < 0 ? nullptr : &want);
+        s.overlayClip = want;
+    }
+    // Screen pixels (y up) to SDL's rows (y down).
+    const float rx[4] = {1.0f, 0.0f, 0.0f, 0.0f};
+    const float ry[4] = {0.0f, -1.0f, 0.0f, static_cast<float>(s.height)};
+    s.Append(name, localToScreen, g, rx, ry);
 }
 
 void Renderer::Present() {

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+struct DrawGeometry;
+struct Mat4;
+struct Rect;
+
 struct RendererSettings {
     bool headless = true;
     // Output size in pixels.
@@ -51,6 +55,15 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h);
     // Triangles submitted by the last RenderFrame.
     uint64_t trianglesLastFrame() const;
+
+    // --- screen-space overlay (the UI's canvases, engine/ui) ---
+    // Called by every RenderFrame after all cameras (also when there is none); it draws with DrawOverlay.
+    using OverlayHook = void (*)(Renderer&);
+    static void SetOverlayHook(OverlayHook hook);
+    // Only while the overlay hook runs: draws `g` mapped by `localToScreen` (local units to output
+    // pixels, origin bottom-left, y up), clipped to `clip` (output pixels, y up) when not null.
+    // `name` names the item in error lines.
+    void DrawOverlay(const DrawGeometry& g, const Mat4& localToScreen, const Rect* clip, const std::string& name);
 
 private:
     friend class Texture;
