@@ -22,13 +22,27 @@ std::string g_regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 std::string g_bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kMaxPixels = 512;
 
-// Open fonts by (bold, pixel size); kept for the run (a handful of sizes in practice).
+// Open fonts by (bold, pixel size); kept for the run (a handful of sizes in practice) and
+// closed at exit.
+struct FontCache {
+    std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    bool started = false;
+    ~FontCache() {
+        for (auto& [key, f] : fonts) TTF_CloseFont(f);
+        if (started) TTF_Quit();
+    }
+};
+
 TTF_Font* FontFor(bool bold, int px, bool& failed) {
-    static std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    static FontCache cache;
+    auto& fonts = cache.fonts;
     failed = false;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        failed = true;
-        return nullptr;
+    if (!cache.started) {
+        if (TTF_Init() != 0) {
+            failed = true;
+            return nullptr;
+        }
+        cache.started = true;
     }
     auto key = std::make_pair(bold, px);
     auto it = fonts.find(key);
