@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/characters/Abby.h"
+#include "content/scenes/GameScenes.h"
 #include "content/scenes/SalonLab.h"
 #include "content/scenes/StrandLab.h"
 #include "content/scenes/UILab.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterUILab();
     RegisterAbby();
     RegisterSalonLab();
+    RegisterGameScenes();
 }
 
 }  // namespace content

@@ -14,8 +14,8 @@ class Node;
 namespace content {
 
 struct StrandSettings {
-    std::string name;
-    engine::Vec3 localPosition;     // on the parent (the hair pool)
+    std::string name{};
+    engine::Vec3 localPosition{};   // on the parent (the hair pool)
     float scale = 0.6f;             // node scale: sets width and length together
     int anchors = 13;               // rigid points of the chain
     float spacing = 0.35f;          // world units between points before scale

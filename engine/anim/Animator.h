@@ -38,7 +38,7 @@ struct AnimatorState {
     float speed = 1;
     // When set, the clip's normalised time is this float parameter (0..1)
     // instead of running on its own.
-    std::string timeParameter;
+    std::string timeParameter{};
 };
 
 class Animator : public Component {

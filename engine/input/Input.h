@@ -55,7 +55,7 @@ private:
         Vec2 pos;
         int finger = 0;
         TouchPhase phase = TouchPhase::Began;
-        std::string text;
+        std::string text{};
     };
     static inline std::vector<Event> queue_;
     static inline std::vector<Touch> touches_;

@@ -316,8 +316,9 @@ TEST_F(HairStatsTest, HairIsRestoredOnlyFromTwoReadableRecords) {
         EXPECT_EQ(Current(), restored ? saved : templateHair);
         EXPECT_EQ(HairStats::currentHairData.has_value(), restored);
         // A file that could not be read is kept aside before a save replaces it.
-        if (c.hair == File::BadEnvelope)
+        if (c.hair == File::BadEnvelope) {
             EXPECT_EQ(FileSystem::ReadText(SavedFile("HairData", "Tina_Hair") + ".corrupt"), "not an envelope");
+        }
         StepFrames(46);
         EXPECT_TRUE(HairStats::loadFinished);
     }
@@ -391,7 +392,9 @@ TEST_F(HairStatsTest, QuestsStartFromTheDefaultHairAndSaveUnderThePlainKeys) {
         Fresh();
         Seat();
         for (HairCreator* hc : Creators()) EXPECT_EQ(hc->chosenTextureType, c.expectedType);
-        if (!c.defaults) EXPECT_EQ(Current().scales, std::vector<float>(20, 1.0f));
+        if (!c.defaults) {
+            EXPECT_EQ(Current().scales, std::vector<float>(20, 1.0f));
+        }
 
         ASSERT_TRUE(stats->SaveHairData());
         EXPECT_EQ(HairStats::hairDataKey, "Tina_Hair");

@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/FileSystem.h"
+#include "integration/HeadlessRun.h"
 #include "src/hair/HairData.h"
 #include "src/hair/ScalpData.h"
-#include "src/salon/StringEnvelope.h"
 
 namespace {
 
@@ -17,43 +16,17 @@ namespace fs = std::filesystem;
 using hairsalon::HairData;
 using hairsalon::ScalpData;
 
-const std::string kBinary = HAIRSALON_BINARY_DIR "/hairsalon";
-const std::string kScripts = HAIRSALON_SOURCE_DIR "/tests/integration/scripts/";
-
-class SalonLabPersistenceTest : public ::testing::Test {
+class SalonLabPersistenceTest : public testing_support::HeadlessRun {
 protected:
-    void SetUp() override {
-        if (!fs::exists(kBinary)) GTEST_SKIP() << "the hairsalon executable is not built";
-        std::string pattern = (fs::temp_directory_path() / "hairsalon-salonlab-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+    int Visit(const std::string& script, const std::string& name) const {
+        return Run("--scene SalonLab", script, name);
     }
-    void TearDown() override {
-        std::error_code ec;
-        if (!root.empty()) fs::remove_all(root, ec);
-    }
-
-    // Exit code of one headless visit.
-    int Visit(const std::string& script, const std::string& screenshot) const {
-        const std::string cmd = "'" + kBinary + "' --headless --scene SalonLab --script '" + kScripts + script +
-                                "' --data-dir '" + root + "/data' --screenshot '" + root + "/" + screenshot +
-                                "' > '" + root + "/" + screenshot + ".log' 2>&1";
-        return std::system(cmd.c_str());
-    }
-
-    template <class T>
-    T Saved(const std::string& type, const std::string& key) const {
-        const std::string bytes = engine::FileSystem::ReadText(root + "/data/Data/" + type + "/" + key + ".data");
-        return hairsalon::FromJsonText<T>(hairsalon::StringEnvelope::Decode(bytes));
-    }
-
-    std::string root;
 };
 
 }  // namespace
 
 TEST_F(SalonLabPersistenceTest, SecondVisitRestoresAndSavesTheChangedHair) {
-    ASSERT_EQ(Visit("salonlab_persistence.txt", "first.png"), 0);
+    ASSERT_EQ(Visit("salonlab_persistence.txt", "first"), 0);
     const HairData first = Saved<HairData>("HairData", "Abby_Hair");
     const ScalpData firstScalp = Saved<ScalpData>("ScalpData", "Abby_HairScalp");
     // The development keys changed the hair: shortened points and dyed colours.
@@ -63,7 +36,7 @@ TEST_F(SalonLabPersistenceTest, SecondVisitRestoresAndSavesTheChangedHair) {
     EXPECT_NE(firstScalp.colors, std::vector<engine::Color32>(firstScalp.colors.size(), {255, 255, 255, 255}));
 
     const auto firstWrite = fs::last_write_time(root + "/data/Data/HairData/Abby_Hair.data");
-    ASSERT_EQ(Visit("salonlab_reload.txt", "second.png"), 0);
+    ASSERT_EQ(Visit("salonlab_reload.txt", "second"), 0);
     // The second visit saved on its own, from the hair it restored.
     EXPECT_GT(fs::last_write_time(root + "/data/Data/HairData/Abby_Hair.data"), firstWrite);
     const HairData second = Saved<HairData>("HairData", "Abby_Hair");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +51,8 @@ struct Ack {
         int s = SavedData::GetInt("counter", 0);
         auto record = DataManager::LoadData<CrashRecord>("crash");
         int d = record ? record->counter : 0;
+        Ack ready{'R', 0};
+        if (::write(ackFd, &ready, sizeof ready) != sizeof ready) _exit(3);
         for (;;) {
             ++s;
             SavedData::SetInt("counter", s);
@@ -101,6 +104,14 @@ TEST_F(CrashSafety, KilledSavesLeaveThePreviousOrTheNewContent) {
             SaveForever(fds[1]);
         }
         ::close(fds[1]);
+        // Most kills wait until the child has loaded, so that a busy machine still gets the
+        // kills in among the saves; every fourth lands anywhere, start-up included.
+        if (kill % 4 != 0) {
+            pollfd p{fds[0], POLLIN, 0};
+            Ack ready{};
+            ASSERT_EQ(::poll(&p, 1, 20000), 1) << "child did not start, kill " << kill;
+            ASSERT_EQ(::read(fds[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
@@ -110,7 +121,8 @@ TEST_F(CrashSafety, KilledSavesLeaveThePreviousOrTheNewContent) {
         int lastS = savedS, lastD = savedD;
         Ack ack{};
         while (::read(fds[0], &ack, sizeof ack) == sizeof ack) {
-            (ack.what == 'S' ? lastS : lastD) = ack.counter;
+            if (ack.what == 'S') lastS = ack.counter;
+            if (ack.what == 'D') lastD = ack.counter;
         }
         ::close(fds[0]);
         if (lastS != savedS || lastD != savedD) ++killsDuringSaves;
@@ -128,13 +140,17 @@ TEST_F(CrashSafety, KilledSavesLeaveThePreviousOrTheNewContent) {
         }
         const int s = std::stoi(counter);
         ASSERT_TRUE(s == lastS || s == lastS + 1) << "store has " << s << ", last finished save " << lastS;
-        if (s > 0) ASSERT_EQ(payload, PayloadFor(s)) << "at kill " << kill;
+        if (s > 0) {
+            ASSERT_EQ(payload, PayloadFor(s)) << "at kill " << kill;
+        }
 
         std::optional<CrashRecord> record;
         ASSERT_NO_THROW(record = DataManager::LoadData<CrashRecord>("crash")) << "at kill " << kill;
         const int d = record ? record->counter : 0;
         ASSERT_TRUE(d == lastD || d == lastD + 1) << "record has " << d << ", last finished save " << lastD;
-        if (d > 0) ASSERT_EQ(record->payload, PayloadFor(d)) << "at kill " << kill;
+        if (d > 0) {
+            ASSERT_EQ(record->payload, PayloadFor(d)) << "at kill " << kill;
+        }
 
         savedS = s;
         savedD = d;

@@ -73,7 +73,9 @@ TEST_F(PlayerControllerTest, AReturningPlayerKeepsOnlyKnownKinds) {
         PlayerController& pc = Start();
         EXPECT_EQ(pc.player.money, 321);
         EXPECT_EQ(SavedData::GetInt("player_type", -1), k.kind) << k.stored;
-        if (k.kind == 0) EXPECT_EQ(GameManager::playerType, 0);
+        if (k.kind == 0) {
+            EXPECT_EQ(GameManager::playerType, 0);
+        }
     }
 }
 

@@ -1,0 +1,59 @@
+// "MainMenuScene" (while the tutorial runs) and "MainMenuScene2" (after it):
+// a big play button into the salon; the second menu also opens the map.
+#include "content/scenes/GameScenes.h"
+#include "content/scenes/GameScenesTuning.h"
+#include "content/sounds/SoundLayout.h"
+#include "content/ui/UiKit.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "src/presentation/SoundsController.h"
+#include "src/salon/GameManager.h"
+
+namespace content {
+namespace {
+namespace t = scenes_tuning;
+using engine::Node;
+
+class MenuMusic : public engine::Component {
+public:
+    void Start() override {
+        if (auto* s = hairsalon::SoundsController::Instance()) s->PlayWithFadeIn("MenuSoundTrackUrban");
+    }
+};
+
+void Build(engine::Scene& scene, bool withMap) {
+    AddGameSingletons(scene);
+    AddSceneSounds(scene, SoundLayout::Menu("Menu"));
+    Node* cam = scene.CreateNode("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetLocalPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>();
+    scene.CreateNode("MenuMusic")->AddComponent<MenuMusic>();
+
+    Node* canvas = UiCanvas(scene, "MenuCanvas", 0);
+    UiBackground(canvas, t::kSkyBottom, t::kSkyTop);
+    Node* card = UiElement(canvas, "TitleCard", {0.5f, 0.5f}, {0, 250}, {1100, 280});
+    UiImage(card, CardSprite(1100, 280, {255, 255, 255, 255}, 70));
+    UiLabel(card, "Title", "Hair Salon", {0.5f, 0.5f}, {0, 10}, {1000, 200}, 140, t::kPink);
+    for (int i = 0; i < 5; ++i) {
+        Node* star = UiElement(canvas, "Star" + std::to_string(i), {0.5f, 0.5f}, {-600.0f + i * 300.0f, 470}, {90, 90});
+        UiImage(star, IconSprite(Icon::Star, 90, i % 2 ? t::kYellow : t::kLilac));
+    }
+    UiButton(canvas, "PlayButton", {0.5f, 0.5f}, {0, -170}, t::kBigButton, t::kPink, Icon::Play, [] {
+        hairsalon::GameManager::SelectStartingAction("Hairstyling");
+        GoTo("HairstylingScene")();
+    });
+    if (withMap)
+        UiButton(canvas, "MapButton", {0.5f, 0.5f}, {380, -170}, t::kButton, t::kMint, Icon::Map,
+                 GoTo("ProgressScene"));
+}
+}  // namespace
+
+void RegisterMainMenuScenes() {
+    engine::SceneManager::Register("MainMenuScene", [](engine::Scene& s) { Build(s, false); });
+    engine::SceneManager::Register("MainMenuScene2", [](engine::Scene& s) { Build(s, true); });
+}
+
+}  // namespace content
