@@ -128,6 +128,7 @@ engine::App& TheApp() {
     static engine::App* app = [] {
         engine::AppSettings s;
         s.headless = true;
+        s.renderEveryFrame = true;
         auto* a = new engine::App(s);
         std::string error;
         if (!a->Init(error)) {

@@ -156,14 +156,23 @@ void App::Tick() {
     Http::Update();
     Audio::Update();
     // 8 render
-    renderer_->RenderFrame();
-    renderer_->Present();
+    if (FrameImageWanted()) {
+        renderer_->RenderFrame();
+        renderer_->Present();
+    }
     // 9 end of frame
     SequenceScheduler::ResumeEndOfFrame();
     World::FlushDestroyed();
 }
 
+bool App::FrameImageWanted() const {
+    if (!settings_.headless || settings_.renderEveryFrame || quit_) return true;
+    if (settings_.maxFrames >= 0 && Time::frameCount() >= settings_.maxFrames) return true;
+    return script_ && (script_->finished() || script_->failed() || script_->screenshotNext());
+}
+
 int App::Run(AutomationScript* script) {
+    script_ = script;
     if (script) {
         script->screenshot = [this](const std::string& path) { return renderer_->SaveScreenshot(path); };
         AddFrameStartHook([script] { script->Tick(Time::deltaTime(), Input::screenSize()); });
@@ -171,9 +180,13 @@ int App::Run(AutomationScript* script) {
     while (!quit_) {
         if (settings_.maxFrames >= 0 && Time::frameCount() >= settings_.maxFrames) break;
         Tick();
-        if (script && script->failed()) return 1;
+        if (script && script->failed()) {
+            script_ = nullptr;
+            return 1;
+        }
         if (script && script->finished()) break;
     }
+    script_ = nullptr;
     return 0;
 }
 

@@ -22,6 +22,9 @@ struct AppSettings {
     std::string title = "Hair Salon";
     int64_t maxFrames = -1;     // stop after this many frames; -1 runs until quit
     float headlessDeltaTime = 1.0f / 60.0f;
+    // Headless runs draw only the frames whose image is read (a script's screenshot, the
+    // last frame); nothing in a frame depends on its drawing. Benchmarks draw every frame.
+    bool renderEveryFrame = false;
 };
 
 class App {
@@ -57,10 +60,12 @@ public:
 private:
     void PumpEvents();
     float NextDeltaTime();
+    bool FrameImageWanted() const;
 
     AppSettings settings_;
     std::unique_ptr<Renderer> renderer_;
     bool quit_ = false;
+    AutomationScript* script_ = nullptr;  // the running script, while Run runs
     bool sdlStarted_ = false;
     uint64_t lastCounter_ = 0;
     std::vector<std::function<void()>> frameStartHooks_;

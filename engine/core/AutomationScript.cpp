@@ -113,12 +113,24 @@ void AutomationScript::Fail(const ScriptStep& s, const std::string& why) {
     finished_ = true;
 }
 
+bool AutomationScript::IsInputStep(const ScriptStep& s) {
+    const std::string& v = s.verb;
+    return v == "press" || v == "move" || v == "release" || v == "tap" || v == "drag" || v == "click" ||
+           v == "text" || v == "key" || v == "wait";
+}
+
+bool AutomationScript::screenshotNext() const {
+    // A Tick runs the steps up to and including the first input step; an input step
+    // here means the next Tick reaches no screenshot before the frame after it.
+    for (size_t i = next_; !finished_ && i < steps_.size() && !IsInputStep(steps_[i]); ++i)
+        if (steps_[i].verb == "screenshot") return true;
+    return false;
+}
+
 void AutomationScript::Tick(float dt, Vec2 screen) {
     while (!finished_ && next_ < steps_.size()) {
         const ScriptStep& s = steps_[next_];
-        bool inputStep = s.verb == "press" || s.verb == "move" || s.verb == "release" || s.verb == "tap" ||
-                         s.verb == "drag" || s.verb == "click" || s.verb == "text" || s.verb == "key" ||
-                         s.verb == "wait";
+        const bool inputStep = IsInputStep(s);
         bool done = RunStep(s, dt, screen);
         if (finished_) return;
         if (done) {

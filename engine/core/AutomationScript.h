@@ -37,6 +37,8 @@ public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
     const std::vector<ScriptStep>& steps() const { return steps_; }
+    // True when the next Tick will take a screenshot of the frame drawn before it.
+    bool screenshotNext() const;
 
     // Hooks the executable supplies.
     std::function<bool(const std::string& path)> screenshot;
@@ -44,6 +46,7 @@ public:
     std::function<std::optional<Vec2>(const std::string& name)> locate;
 
 private:
+    static bool IsInputStep(const ScriptStep& s);  // touches input or time: ends a frame's steps
     bool RunStep(const ScriptStep& s, float dt, Vec2 screen);  // true when the step is done
     void Fail(const ScriptStep& s, const std::string& why);
     static Vec2 ToInput(Vec2 topLeftPoint, Vec2 screen);

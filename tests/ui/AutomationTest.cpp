@@ -1,6 +1,9 @@
 // `click NAME` on UI elements: UiLocate gives the element's centre (top-left origin) and a
 // scripted click through the real frame loop (App, headless) fires the button.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "engine/core/App.h"
 #include "engine/core/AutomationScript.h"
@@ -104,6 +107,35 @@ TEST_F(Automation, ScriptedClickOnAChildInANestedPanel) {
 TEST_F(Automation, ClickOnAMissingElementFails) {
     EXPECT_NE(Run("click Nowhere\n"), 0);
     EXPECT_NE(lastError.find("Nowhere"), std::string::npos) << lastError;
+}
+
+// Headless runs draw only the frames a screenshot reads: each shot must still show the
+// state of the frame before it, not an older drawing.
+TEST_F(Automation, ScreenshotsShowTheFrameBeforeThem) {
+    Button* paint = MakeButton("Paint", {0, 0}, {400, 400});
+    auto* image = paint->node().GetComponent<Image>();
+    image->color = {1, 0, 0, 1};
+    paint->AddListener([&] { image->color = {0, 0, 1, 1}; });
+    const auto dir = std::filesystem::temp_directory_path() / ("automation-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string a = (dir / "a.png").string(), b = (dir / "b.png").string();
+    EXPECT_EQ(Run("wait 0.2\nscreenshot " + a + "\nclick Paint\nwait 0.1\nscreenshot " + b + "\n"), 0) << lastError;
+    auto centre = [](const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return SDL_Color{};
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        const auto* px = static_cast<const uint8_t*>(s->pixels) + (s->h / 2) * s->pitch + (s->w / 2) * 4;
+        SDL_Color c{px[0], px[1], px[2], px[3]};
+        SDL_FreeSurface(s);
+        return c;
+    };
+    const SDL_Color before = centre(a), after = centre(b);
+    EXPECT_GT(before.r, 200);
+    EXPECT_LT(before.b, 50);
+    EXPECT_LT(after.r, 50);
+    EXPECT_GT(after.b, 200);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
