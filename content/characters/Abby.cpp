@@ -1,3 +1,4 @@
+#include "content/art/SceneArt.h"
 #include "content/characters/Abby.h"
 
 #include <algorithm>
@@ -30,17 +31,10 @@ using engine::Node;
 using engine::Vec2;
 using TexturePtr = std::shared_ptr<engine::Texture>;
 
-constexpr float kPixelsPerUnit = 100.0f;
 constexpr float kR = t::kHeadRadius;
 
 Color32 Outline(Color32 c) { return Shade(c, t::kOutline); }
 
-engine::SpriteRenderer* AddSprite(Node& n, TexturePtr tex, int order, Vec2 pivot = {0.5f, 0.5f}) {
-    auto* r = n.AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::Sprite::Create(std::move(tex), {}, pivot, kPixelsPerUnit);
-    r->sortingOrder = order;
-    return r;
-}
 
 Node* AddPart(Node& parent, const char* name, float x, float y) {
     Node* n = Node::Create(name, &parent);
@@ -184,7 +178,7 @@ TexturePtr ScalpTexture() {
 void BuildScalp(Node& headBone) {
     Node* scalp = AddPart(headBone, "Abby_HairScalp", 0, 0);
     const Vec2 pivot{-kScalpLeft / kScalpWidth, -kScalpBottom / kScalpHeight};
-    auto* sprite = AddSprite(*scalp, ScalpTexture(), t::kScalpOrder, pivot);
+    auto* sprite = AddSprite(*scalp, ScalpTexture(), "Default", t::kScalpOrder, pivot);
     sprite->sprite->name = "Abby_HairScalp";
     SetScalpGrid(*sprite->sprite, t::kScalpColumns, t::kScalpRows, InsideScalp);
     scalp->AddComponent<engine::MeshFilter>();
@@ -233,25 +227,25 @@ void BuildAbby(Node& root) {
     character->noseOffset = t::kNoseOffset;
 
     Node* body = AddPart(root, "Body", 0, t::kBodyY);
-    AddSprite(*body, BodyTexture(), t::kBodyOrder);
+    AddSprite(*body, BodyTexture(), "Default", t::kBodyOrder);
 
     // The head's parts that move with it; the scalp finds "Head" and "HairPool" beside itself.
     Node* headBone = AddPart(root, "HeadBone", t::kHeadX, t::kHeadY);
     for (float side : {-1.0f, 1.0f}) {
         Node* ear = AddPart(*headBone, side < 0 ? "EarL" : "EarR", side * t::kEarX * kR, t::kEarY * kR);
         ear->transform().SetLocalEulerAngles({0, 0, -side * t::kEarLean});
-        AddSprite(*ear, EarTexture(), t::kEarOrder, {0.5f, 0.08f});
+        AddSprite(*ear, EarTexture(), "Default", t::kEarOrder, {0.5f, 0.08f});
     }
     Node* head = AddPart(*headBone, "Head", 0, 0);
-    AddSprite(*head, HeadTexture(), t::kHeadOrder);
+    AddSprite(*head, HeadTexture(), "Default", t::kHeadOrder);
     BuildScalp(*headBone);
     BuildHair(*headBone);
 
     // Face and nose sit on the character node, where the accessories look for them.
     Node* face = AddPart(root, "Face", t::kHeadX, t::kHeadY);
-    AddSprite(*face, FaceTexture(), t::kFaceOrder);
+    AddSprite(*face, FaceTexture(), "Default", t::kFaceOrder);
     Node* nose = AddPart(root, "Nose", t::kHeadX, t::kHeadY + kR * t::kNoseY);
-    AddSprite(*nose, NoseTexture(), t::kNoseOrder);
+    AddSprite(*nose, NoseTexture(), "Default", t::kNoseOrder);
 }
 
 }  // namespace

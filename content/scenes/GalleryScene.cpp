@@ -1,6 +1,7 @@
 // "GalleryScene": the photo album, two pages of three frames; photos join it later.
 #include <string>
 
+#include "content/art/SceneArt.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
@@ -8,7 +9,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 
 namespace content {
 namespace {
@@ -18,10 +18,7 @@ using engine::Node;
 void Build(engine::Scene& scene) {
     AddGameSingletons(scene);
     AddSceneSounds(scene, SoundLayout::Gallery());
-    Node* cam = scene.CreateNode("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetLocalPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
+    AddMainCamera(scene, {226, 214, 250, 255});
 
     Node* canvas = UiCanvas(scene, "GalleryCanvas", 0);
     UiBackground(canvas, {226, 214, 250, 255}, {250, 236, 255, 255});

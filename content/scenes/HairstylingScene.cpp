@@ -2,6 +2,7 @@
 // hair; the coin counter sits top left, the map and the gallery one tap away.
 #include <string>
 
+#include "content/art/SceneArt.h"
 #include "content/art/Canvas.h"
 #include "content/dev/DevCharacterLoader.h"
 #include "content/scenes/GameScenes.h"
@@ -13,9 +14,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "src/hair/HairStats.h"
 #include "src/presentation/SoundsController.h"
@@ -30,7 +28,6 @@ namespace ui = scenes_tuning;
 using engine::Color32;
 using engine::Node;
 
-constexpr float kPixelsPerUnit = 100.0f;
 
 class SalonMusic : public engine::Component {
 public:
@@ -42,12 +39,6 @@ public:
     }
 };
 
-void AddSprite(Node& n, std::shared_ptr<engine::Texture> tex, const char* layer, int order) {
-    auto* r = n.AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::Sprite::Create(std::move(tex), {}, {0.5f, 0.5f}, kPixelsPerUnit);
-    r->SetSortingLayerName(layer);
-    r->sortingOrder = order;
-}
 
 // The room: striped wall, three picture frames, a round mirror, a side table with
 // bottles, and the floor; 19.2 x 10.8 units at a scale of 5.
@@ -86,10 +77,7 @@ std::shared_ptr<engine::Texture> ChairTexture() {
 }
 
 void BuildRoom(engine::Scene& scene) {
-    Node* cam = scene.CreateNode("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetLocalPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->backgroundColor = engine::Color::From32(t::kWallTop);
+    AddMainCamera(scene, t::kWallTop);
     Node* room = scene.CreateNode("Room");
     room->transform().SetLocalScale({5, 5, 1});
     AddSprite(*room, RoomTexture(), "Background", 0);

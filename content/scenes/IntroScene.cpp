@@ -1,5 +1,6 @@
 // "Pellimo_Intro": the publisher's logo pops up with its jingle, then the
 // loading screen follows.
+#include "content/art/SceneArt.h"
 #include "content/art/Canvas.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "src/presentation/IntroSoundController.h"
 
@@ -48,10 +48,7 @@ std::shared_ptr<engine::Sprite> LogoSprite() {
 }
 
 void Build(engine::Scene& scene) {
-    Node* cam = scene.CreateNode("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetLocalPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>()->backgroundColor = engine::Color::From32({255, 255, 255, 255});
+    AddMainCamera(scene, {255, 255, 255, 255});
 
     Node* canvas = UiCanvas(scene, "IntroCanvas", 0);
     UiBackground(canvas, {255, 255, 255, 255}, {255, 246, 226, 255});

@@ -1,5 +1,6 @@
 // "LoaderScene": the first loading screen. An owl flaps hello while the main
 // menu loads behind it; then a bar follows the load to the end.
+#include "content/art/SceneArt.h"
 #include "content/art/Canvas.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,10 +49,7 @@ std::shared_ptr<engine::Sprite> OwlSprite() {
 void Build(engine::Scene& scene) {
     AddGameSingletons(scene);
     AddSceneSounds(scene, SoundLayout::Menu("Menu"));
-    Node* cam = scene.CreateNode("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetLocalPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
+    AddMainCamera(scene, t::kSkyBottom);
 
     Node* canvas = UiCanvas(scene, "LoaderCanvas", 0);
     UiBackground(canvas, t::kSkyBottom, t::kSkyTop);

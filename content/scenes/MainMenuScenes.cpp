@@ -1,5 +1,6 @@
 // "MainMenuScene" (while the tutorial runs) and "MainMenuScene2" (after it):
 // a big play button into the salon; the second menu also opens the map.
+#include "content/art/SceneArt.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
@@ -7,7 +8,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "src/presentation/SoundsController.h"
 #include "src/salon/GameManager.h"
 
@@ -26,10 +26,7 @@ public:
 void Build(engine::Scene& scene, bool withMap) {
     AddGameSingletons(scene);
     AddSceneSounds(scene, SoundLayout::Menu("Menu"));
-    Node* cam = scene.CreateNode("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetLocalPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
+    AddMainCamera(scene, t::kSkyBottom);
     scene.CreateNode("MenuMusic")->AddComponent<MenuMusic>();
 
     Node* canvas = UiCanvas(scene, "MenuCanvas", 0);

@@ -2,6 +2,7 @@
 // stickers and filters join it later.
 #include <string>
 
+#include "content/art/SceneArt.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 
 namespace content {
 namespace {
@@ -19,10 +19,7 @@ using engine::Node;
 void Build(engine::Scene& scene) {
     AddGameSingletons(scene);
     AddSceneSounds(scene, SoundLayout::Gallery());
-    Node* cam = scene.CreateNode("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetLocalPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
+    AddMainCamera(scene, {214, 240, 232, 255});
 
     Node* canvas = UiCanvas(scene, "PhotoCanvas", 0);
     UiBackground(canvas, {214, 240, 232, 255}, {240, 250, 255, 255});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/SceneArt.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
@@ -11,7 +12,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "src/salon/PlayerController.h"
 
@@ -40,10 +40,7 @@ public:
 void Build(engine::Scene& scene) {
     AddGameSingletons(scene);
     AddSceneSounds(scene, SoundLayout::Menu("Map"));
-    Node* cam = scene.CreateNode("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetLocalPosition({0, 0, -10});
-    cam->AddComponent<engine::Camera>();
+    AddMainCamera(scene, t::kSkyBottom);
 
     Node* canvas = UiCanvas(scene, "MapCanvas", 0);
     UiBackground(canvas, t::kSkyBottom, t::kSkyTop);

@@ -1,3 +1,4 @@
+#include "content/art/SceneArt.h"
 #include "content/scenes/SalonLab.h"
 
 #include <memory>
@@ -9,9 +10,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "src/hair/HairStats.h"
 
 namespace content {
@@ -20,14 +18,7 @@ namespace t = salonlab_tuning;
 using engine::Color32;
 using engine::Node;
 
-constexpr float kPixelsPerUnit = 100.0f;
 
-void AddSprite(Node& n, std::shared_ptr<engine::Texture> tex, const char* layer, int order) {
-    auto* r = n.AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::Sprite::Create(std::move(tex), {}, {0.5f, 0.5f}, kPixelsPerUnit);
-    r->SetSortingLayerName(layer);
-    r->sortingOrder = order;
-}
 
 // A salon wall with a mirror and a floor, 19.2 x 10.8 units.
 std::shared_ptr<engine::Texture> BackgroundTexture() {
@@ -58,12 +49,7 @@ std::shared_ptr<engine::Texture> ChairTexture() {
 }
 
 void Build(engine::Scene& scene) {
-    Node* cameraNode = scene.CreateNode("Main Camera");
-    cameraNode->tag = "MainCamera";
-    cameraNode->transform().SetLocalPosition({0, 0, -10});
-    auto* cam = cameraNode->AddComponent<engine::Camera>();
-    cam->orthographicSize = 5;
-    cam->backgroundColor = engine::Color::From32(t::kWallTop);
+    AddMainCamera(scene, t::kWallTop);
 
     Node* bg = scene.CreateNode("Background");
     bg->transform().SetLocalScale({5, 5, 1});

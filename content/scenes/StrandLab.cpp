@@ -1,3 +1,4 @@
+#include "content/art/SceneArt.h"
 #include "content/scenes/StrandLab.h"
 
 #include <algorithm>
@@ -12,9 +13,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "src/hair/HairStats.h"
 
@@ -24,15 +22,7 @@ namespace t = strandlab_tuning;
 using engine::Color32;
 using engine::Node;
 
-constexpr float kPixelsPerUnit = 100.0f;
 
-engine::SpriteRenderer* AddSprite(Node& n, std::shared_ptr<engine::Texture> tex, const char* layer, int order) {
-    auto* r = n.AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::Sprite::Create(std::move(tex), {}, {0.5f, 0.5f}, kPixelsPerUnit);
-    r->SetSortingLayerName(layer);
-    r->sortingOrder = order;
-    return r;
-}
 
 std::shared_ptr<engine::Texture> FaceTexture() {
     const float r = t::kHeadRadius * kPixelsPerUnit;
@@ -69,12 +59,7 @@ std::shared_ptr<engine::Texture> BackgroundTexture() {
 }
 
 void Build(engine::Scene& scene) {
-    Node* cameraNode = scene.CreateNode("Main Camera");
-    cameraNode->tag = "MainCamera";
-    cameraNode->transform().SetLocalPosition({0, 0, -10});
-    auto* cam = cameraNode->AddComponent<engine::Camera>();
-    cam->orthographicSize = 5;
-    cam->backgroundColor = engine::Color::From32(t::kBackgroundTop);
+    AddMainCamera(scene, t::kBackgroundTop);
 
     Node* bg = scene.CreateNode("Background");
     bg->transform().SetLocalScale({10, 10, 1});

@@ -1,3 +1,4 @@
+#include "content/art/SceneArt.h"
 #include "content/scenes/UILab.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -273,11 +273,7 @@ void AddSounds(engine::Scene& scene) {
 }
 
 void Build(engine::Scene& scene) {
-    Node* cameraNode = scene.CreateNode("Main Camera");
-    cameraNode->tag = "MainCamera";
-    cameraNode->transform().SetLocalPosition({0, 0, -10});
-    auto* cam = cameraNode->AddComponent<engine::Camera>();
-    cam->backgroundColor = engine::Color::From32(t::kBackgroundTop);
+    AddMainCamera(scene, t::kBackgroundTop);
 
     AddSounds(scene);
 
