@@ -1,4 +1,3 @@
-#include "content/art/SceneArt.h"
 #include "content/characters/Abby.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "content/art/Canvas.h"
+#include "content/art/SceneArt.h"
 #include "content/characters/AbbyTuning.h"
 #include "content/characters/ScalpGrid.h"
 #include "content/templates/StrandBuilder.h"

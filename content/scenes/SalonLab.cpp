@@ -1,9 +1,9 @@
-#include "content/art/SceneArt.h"
 #include "content/scenes/SalonLab.h"
 
 #include <memory>
 
 #include "content/art/Canvas.h"
+#include "content/art/SceneArt.h"
 #include "content/dev/DevCharacterLoader.h"
 #include "content/dev/HairEditKeys.h"
 #include "content/scenes/SalonLabTuning.h"

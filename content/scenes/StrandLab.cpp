@@ -1,4 +1,3 @@
-#include "content/art/SceneArt.h"
 #include "content/scenes/StrandLab.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "content/art/Canvas.h"
+#include "content/art/SceneArt.h"
 #include "content/dev/FingerPull.h"
 #include "content/scenes/StrandLabTuning.h"
 #include "content/templates/StrandBuilder.h"

@@ -1,4 +1,3 @@
-#include "content/art/SceneArt.h"
 #include "content/scenes/UILab.h"
 
 #include <algorithm>
@@ -8,9 +7,11 @@
 #include <string>
 
 #include "content/art/Canvas.h"
+#include "content/art/SceneArt.h"
 #include "content/scenes/UILabTuning.h"
 #include "content/sounds/SceneSounds.h"
 #include "content/sounds/SoundLayout.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -38,7 +39,7 @@ using hairsalon::TweenData;
 
 constexpr Color32 kWhite{255, 255, 255, 255};
 
-enum class Icon { Arrow, Moon, Ball, Star, Dots };
+enum class LabIcon { Arrow, Moon, Ball, Star, Dots };
 
 void PlaySound(const char* name) {
     if (auto* sounds = hairsalon::SoundsController::Instance()) sounds->PlayOneShot(name);
@@ -49,16 +50,16 @@ std::shared_ptr<engine::Sprite> SpriteOf(const Canvas& cv) { return engine::Spri
 // --- art ---
 
 // Icons are drawn on a clear layer first, so that a moon's bite is cut out of it.
-void DrawIcon(Canvas& cv, Icon icon, float cx, float cy, float r, Color32 c) {
+void DrawIcon(Canvas& cv, LabIcon icon, float cx, float cy, float r, Color32 c) {
     Canvas layer(cv.width(), cv.height());
     switch (icon) {
-        case Icon::Arrow:
+        case LabIcon::Arrow:
             layer.Polygon({{cx - r, cy + r * 0.35f}, {cx + r * 0.1f, cy + r * 0.35f}, {cx + r * 0.1f, cy + r * 0.8f},
                            {cx + r, cy}, {cx + r * 0.1f, cy - r * 0.8f}, {cx + r * 0.1f, cy - r * 0.35f},
                            {cx - r, cy - r * 0.35f}},
                           c);
             break;
-        case Icon::Moon: {
+        case LabIcon::Moon: {
             layer.Ellipse(cx, cy, r, r, c);
             const float bx = cx + r * 0.45f, by = cy + r * 0.3f, br = r * 0.8f;
             for (int y = 0; y < layer.height(); ++y)
@@ -70,12 +71,12 @@ void DrawIcon(Canvas& cv, Icon icon, float cx, float cy, float r, Color32 c) {
                 }
             break;
         }
-        case Icon::Ball:
+        case LabIcon::Ball:
             layer.Ellipse(cx, cy + r * 0.15f, r * 0.75f, r * 0.75f, c);
             layer.Ellipse(cx, cy - r * 0.85f, r * 0.7f, r * 0.12f, Shade(c, 0.8f));
             break;
-        case Icon::Star: layer.Star(cx, cy, r, r * 0.45f, 5, c); break;
-        case Icon::Dots:
+        case LabIcon::Star: layer.Star(cx, cy, r, r * 0.45f, 5, c); break;
+        case LabIcon::Dots:
             layer.Ellipse(cx - r * 0.55f, cy - r * 0.3f, r * 0.38f, r * 0.38f, {255, 120, 150, 255});
             layer.Ellipse(cx + r * 0.55f, cy - r * 0.3f, r * 0.38f, r * 0.38f, {110, 190, 255, 255});
             layer.Ellipse(cx, cy + r * 0.55f, r * 0.38f, r * 0.38f, {255, 215, 90, 255});
@@ -84,7 +85,7 @@ void DrawIcon(Canvas& cv, Icon icon, float cx, float cy, float r, Color32 c) {
     cv.DrawLayer(layer);
 }
 
-std::shared_ptr<engine::Sprite> ButtonSprite(Color32 c, Icon icon) {
+std::shared_ptr<engine::Sprite> ButtonSprite(Color32 c, LabIcon icon) {
     const int s = static_cast<int>(t::kButtonSize);
     const float r = t::kButtonRadius;
     Canvas cv(s, s);
@@ -97,7 +98,7 @@ std::shared_ptr<engine::Sprite> ButtonSprite(Color32 c, Icon icon) {
     return SpriteOf(cv);
 }
 
-std::shared_ptr<engine::Sprite> PanelSprite(Color32 c, Icon icon) {
+std::shared_ptr<engine::Sprite> PanelSprite(Color32 c, LabIcon icon) {
     const int w = static_cast<int>(t::kPanelSize.x), h = static_cast<int>(t::kPanelSize.y);
     const float r = t::kPanelRadius;
     Canvas cv(w, h);
@@ -131,20 +132,6 @@ std::shared_ptr<engine::Sprite> BackgroundSprite() {
 
 // --- building ---
 
-Node* UiNode(const std::string& name, Node* parent, Vec2 position, Vec2 size) {
-    Node* n = Node::Create(name, parent);
-    auto* rect = n->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return n;
-}
-
-engine::Image* AddImage(Node* n, std::shared_ptr<engine::Sprite> sprite) {
-    auto* image = n->AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    return image;
-}
-
 TweenData MoveTo(Vec2 to, float duration, engine::Ease ease) {
     TweenData d;
     d.move = true;
@@ -169,8 +156,8 @@ std::function<void()> Toggle(TweenAnimator* animator) {
 }
 
 Node* SlidePanel(Node* canvas) {
-    Node* n = UiNode("SlidePanel", canvas, t::kSlideAway, t::kPanelSize);
-    AddImage(n, PanelSprite(t::kSlideColor, Icon::Arrow));
+    Node* n = UiElement(canvas, "SlidePanel", {0.5f, 0.5f}, t::kSlideAway, t::kPanelSize);
+    UiImage(n, PanelSprite(t::kSlideColor, LabIcon::Arrow));
     auto* a = n->AddComponent<TweenAnimator>();
     a->data = {MoveTo(t::kSlideAway, t::kSlideOut, t::kSlideOutEase), MoveTo(t::kSlideHome, t::kSlideIn, t::kSlideInEase)};
     a->data[1].performOnEnable = true;
@@ -179,15 +166,15 @@ Node* SlidePanel(Node* canvas) {
 }
 
 Node* FadePanel(Node* canvas) {
-    Node* n = UiNode("FadePanel", canvas, t::kFadeHome, t::kPanelSize);
-    AddImage(n, PanelSprite(t::kFadeColor, Icon::Moon));
+    Node* n = UiElement(canvas, "FadePanel", {0.5f, 0.5f}, t::kFadeHome, t::kPanelSize);
+    UiImage(n, PanelSprite(t::kFadeColor, LabIcon::Moon));
     n->AddComponent<engine::CanvasGroup>()->alpha = 0;
     // A child badge: the group fades it with the panel.
-    Node* badge = UiNode("FadeBadge", n, {150, 200}, {110, 110});
+    Node* badge = UiElement(n, "FadeBadge", {0.5f, 0.5f}, {150, 200}, {110, 110});
     Canvas cv(110, 110);
     cv.OutlinedEllipse(55, 55, 50, 50, {255, 240, 150, 255}, {230, 180, 70, 255}, 6);
     cv.Star(55, 55, 30, 14, 5, {255, 255, 255, 255});
-    AddImage(badge, SpriteOf(cv));
+    UiImage(badge, SpriteOf(cv));
     auto* a = n->AddComponent<TweenAnimator>();
     TweenData out, in;
     out.changeAlpha = in.changeAlpha = true;
@@ -205,8 +192,8 @@ Node* FadePanel(Node* canvas) {
 }
 
 Node* BouncePanel(Node* canvas) {
-    Node* n = UiNode("BouncePanel", canvas, t::kBounceAway, t::kPanelSize);
-    AddImage(n, PanelSprite(t::kBounceColor, Icon::Ball));
+    Node* n = UiElement(canvas, "BouncePanel", {0.5f, 0.5f}, t::kBounceAway, t::kPanelSize);
+    UiImage(n, PanelSprite(t::kBounceColor, LabIcon::Ball));
     auto* a = n->AddComponent<TweenAnimator>();
     a->data = {MoveTo(t::kBounceAway, t::kLiftOut, t::kLiftEase), MoveTo(t::kBounceHome, t::kDropIn, t::kDropEase)};
     a->data[1].delay = t::kDropDelay;
@@ -222,7 +209,7 @@ struct Star {
 
 // The holder turns; the star inside it takes the colours, so both can run at once.
 Star MakeStar(Node* canvas) {
-    Node* holder = UiNode("StarHolder", canvas, t::kStarHome, {t::kStarSize, t::kStarSize});
+    Node* holder = UiElement(canvas, "StarHolder", {0.5f, 0.5f}, t::kStarHome, {t::kStarSize, t::kStarSize});
     auto* spin = holder->AddComponent<TweenAnimator>();
     TweenData turn;
     turn.rotate = true;
@@ -235,8 +222,8 @@ Star MakeStar(Node* canvas) {
     spin->data = {turn};
     spin->customBeginEvents = {{[] { PlaySound("StickerPickup"); }}};
 
-    Node* star = UiNode("Star", holder, {0, 0}, {t::kStarSize, t::kStarSize});
-    AddImage(star, StarSprite());
+    Node* star = UiElement(holder, "Star", {0.5f, 0.5f}, {0, 0}, {t::kStarSize, t::kStarSize});
+    UiImage(star, StarSprite());
     auto* colour = star->AddComponent<TweenAnimator>();
     for (Color32 c : t::kStarColors) {
         TweenData d;
@@ -249,11 +236,11 @@ Star MakeStar(Node* canvas) {
     return {spin, colour};
 }
 
-void MakeButton(Node* canvas, const char* name, int slot, Icon icon, std::function<void()> onClick) {
+void MakeButton(Node* canvas, const char* name, int slot, LabIcon icon, std::function<void()> onClick) {
     const float step = t::kButtonSize + t::kButtonGap;
     const float x = (slot - 2) * step;
-    Node* b = UiNode(name, canvas, {x, t::kButtonRowY}, {t::kButtonSize, t::kButtonSize});
-    AddImage(b, ButtonSprite(t::kButtonColors[slot], icon));
+    Node* b = UiElement(canvas, name, {0.5f, 0.5f}, {x, t::kButtonRowY}, {t::kButtonSize, t::kButtonSize});
+    UiImage(b, ButtonSprite(t::kButtonColors[slot], icon));
     // Press and release tweens are built by the button animator from its own scale.
     b->AddComponent<TweenAnimator>();
     b->AddComponent<engine::EventTrigger>();
@@ -279,29 +266,29 @@ void Build(engine::Scene& scene) {
 
     Node* canvas = scene.CreateNode("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    Node* bg = UiNode("Background", canvas, {0, 0}, {0, 0});
+    Node* bg = UiElement(canvas, "Background", {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* bgRect = bg->GetComponent<engine::RectTransform>();
     bgRect->anchorMin = {0, 0};
     bgRect->anchorMax = {1, 1};
-    AddImage(bg, BackgroundSprite())->raycastTarget = false;
+    UiImage(bg, BackgroundSprite())->raycastTarget = false;
 
     Node* slide = SlidePanel(canvas);
     Node* fade = FadePanel(canvas);
     Node* bounce = BouncePanel(canvas);
     Star star = MakeStar(canvas);
 
-    MakeButton(canvas, "SlideButton", 0, Icon::Arrow, Toggle(slide->GetComponent<TweenAnimator>()));
-    MakeButton(canvas, "FadeButton", 1, Icon::Moon, Toggle(fade->GetComponent<TweenAnimator>()));
-    MakeButton(canvas, "BounceButton", 2, Icon::Ball, Toggle(bounce->GetComponent<TweenAnimator>()));
+    MakeButton(canvas, "SlideButton", 0, LabIcon::Arrow, Toggle(slide->GetComponent<TweenAnimator>()));
+    MakeButton(canvas, "FadeButton", 1, LabIcon::Moon, Toggle(fade->GetComponent<TweenAnimator>()));
+    MakeButton(canvas, "BounceButton", 2, LabIcon::Ball, Toggle(bounce->GetComponent<TweenAnimator>()));
     engine::Ref<TweenAnimator> spin = star.spin, colour = star.colour;
-    MakeButton(canvas, "SpinButton", 3, Icon::Star, [spin] {
+    MakeButton(canvas, "SpinButton", 3, LabIcon::Star, [spin] {
         if (!spin || spin->IsObjectTweening()) return;
         // A finished turn reads back as just under 360, which would make the next
         // spin start a turn early: start every spin from exactly 0.
         spin->transform().SetLocalEulerAngles({0, 0, 0});
         spin->PerformTween(0);
     });
-    MakeButton(canvas, "ColorButton", 4, Icon::Dots, [colour] {
+    MakeButton(canvas, "ColorButton", 4, LabIcon::Dots, [colour] {
         if (!colour) return;
         PlaySound("FilterClick");
         colour->PerformTween((colour->GetCurrentTweenState() + 1) % static_cast<int>(colour->data.size()));
