@@ -198,7 +198,14 @@ void HairCreator::CreateMesh(const std::vector<Vec2>* points) {
             }
         }
     }
+    const bool layoutKept = layoutReady_ && available > 0 && mesh->vertexCount() == static_cast<int>(verts.size());
     layoutReady_ = available > 0;
+    if (layoutKept) {
+        // Same layout as the mesh holds: only the moving parts change.
+        mesh->SetVertices(verts);
+        mesh->SetColors(colors);
+        return;
+    }
     mesh->Clear();
     mesh->SetVertices(verts);
     mesh->SetTriangles(tris);
