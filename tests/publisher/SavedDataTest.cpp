@@ -181,8 +181,11 @@ TEST_F(SavedDataTest, JsonAndQuotedTextsSurviveSavesAndRestarts) {
     SavedData::Init();
     const std::string json = R"({"name":"Bagel","list":[1,2],"nested":{"q":"a \"b\""}})";
     const std::string quoted = "she said \"hi\" \\ bye\n";
+    const std::string plain = "Zo\xc3\xab the bunny \xf0\x9f\x90\xb0", control = std::string("tab\there\x01", 10);
     SavedData::SetJSON("obj", json);
     SavedData::SetString("quoted", quoted);
+    SavedData::SetString("plain", plain);
+    SavedData::SetString("control", control);
     EXPECT_EQ(SavedData::GetJSON("obj", ""), json);
     EXPECT_EQ(SavedData::GetString("quoted", ""), quoted);
     SavedData::Save();
@@ -191,6 +194,10 @@ TEST_F(SavedDataTest, JsonAndQuotedTextsSurviveSavesAndRestarts) {
     SavedData::Save();
     Restart();
     EXPECT_EQ(SavedData::GetString("quoted", ""), quoted);
+    EXPECT_EQ(SavedData::GetString("plain", ""), plain);
+    EXPECT_EQ(SavedData::GetString("control", ""), control);
+    // Text outside ASCII is written as it is, not as escapes.
+    EXPECT_NE(FileSystem::ReadText(Main()).find(plain), std::string::npos);
     EXPECT_EQ(SavedData::GetInt("later", 0), 1);
     EXPECT_EQ(SavedData::GetJSON("obj", ""), json);
     EXPECT_EQ(nlohmann::json::parse(SavedData::GetJSON("obj", ""))["nested"]["q"], "a \"b\"");

@@ -1,5 +1,6 @@
 #include "src/publisher/storage/SavedData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -86,8 +87,19 @@ std::string DoubleText(double val) {
 
 // A JSON string literal: quotes, backslashes and control characters escaped. Any text is
 // stored this way, so no value can make the file unreadable; plain texts come out unchanged.
-std::string Quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+void AppendQuoted(std::string& out, const std::string& text) {
+    // Nearly every key and value is plain ASCII; a save quotes thousands of them.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
 // Length as the file's readers count characters (UTF-16 units).
@@ -269,14 +281,15 @@ SavedDataParserPairs SavedData::Snapshot() {
 
 std::string SavedData::BuildText(const SavedDataParserPairs& record) {
     std::string text = "{\n\t\"pairs\":[";
+    text.reserve(PADDED_LENGTH);
     bool first = true;
     for (const SavedDataParserPair& p : record.pairs) {
         if (!first) text += ',';
         first = false;
         text += "\n\t\t{\n\t\t\t\"k\":";
-        text += Quoted(p.k);
+        AppendQuoted(text, p.k);
         text += ",\n\t\t\t\"v\":";
-        text += Quoted(p.v);
+        AppendQuoted(text, p.v);
         text += "\n\t\t}";
     }
     text += "\n\t]\n}";
