@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -60,6 +61,53 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
 uint8_t Mul8(uint8_t c, uint8_t k) { return static_cast<uint8_t>((static_cast<unsigned>(c) * k + 127u) / 255u); }
 
 float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+// SDL's software renderer blits a quad given as top-left, top-right, bottom-right,
+// bottom-left with triangles (0 1 2) (0 2 3); any other layout of the same quad is
+// rasterised triangle by triangle, several times slower. Puts an axis-aligned,
+// evenly coloured quad whose texture runs along its edges into that layout.
+bool AsBlitQuad(SDL_Vertex* v, const int* tri) {
+    constexpr float eps = 1e-3f;
+    auto near = [](float a, float b) { return std::fabs(a - b) <= eps; };
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (int i = 1; i < 4; ++i)
+        if (!same(v[i].color, v[0].color)) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    if (x1 - x0 <= eps || y1 - y0 <= eps) return false;
+    int at[4] = {-1, -1, -1, -1};  // vertex at TL, TR, BR, BL
+    for (int i = 0; i < 4; ++i) {
+        const bool left = near(v[i].position.x, x0), right = near(v[i].position.x, x1);
+        const bool top = near(v[i].position.y, y0), bottom = near(v[i].position.y, y1);
+        if (!(left || right) || !(top || bottom)) return false;
+        const int corner = top ? (left ? 0 : 1) : (right ? 2 : 3);
+        if (at[corner] >= 0) return false;
+        at[corner] = i;
+    }
+    // Two triangles covering the quad: each leaves out one corner, and those corners are opposite.
+    int left_out[2];
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int i = tri[t * 3 + k];
+            if (i < 0 || i > 3 || (seen & (1 << i))) return false;
+            seen |= 1 << i;
+        }
+        left_out[t] = std::countr_zero(static_cast<unsigned>(~seen & 0xF));
+    }
+    int cornerOf[4];
+    for (int c = 0; c < 4; ++c) cornerOf[at[c]] = c;
+    if ((cornerOf[left_out[0]] + 2) % 4 != cornerOf[left_out[1]]) return false;
+    const SDL_FPoint tl = v[at[0]].tex_coord, tr = v[at[1]].tex_coord, br = v[at[2]].tex_coord,
+                     bl = v[at[3]].tex_coord;
+    if (!near(tl.x, bl.x) || !near(tr.x, br.x) || !near(tl.y, tr.y) || !near(bl.y, br.y)) return false;
+    const SDL_Vertex q[4] = {v[at[0]], v[at[1]], v[at[2]], v[at[3]]};
+    for (int i = 0; i < 4; ++i) v[i] = q[i];
+    return true;
+}
 
 }  // namespace
 
@@ -331,6 +379,11 @@ struct Renderer::Impl {
         const size_t ib = indices.size();
         indices.resize(ib + g.triangles.size());
         const int offset = static_cast<int>(base);
+        if (n == 4 && g.triangles.size() == 6 && AsBlitQuad(out, g.triangles.data())) {
+            constexpr int kBlitOrder[6] = {0, 1, 2, 0, 2, 3};
+            for (size_t i = 0; i < 6; ++i) indices[ib + i] = kBlitOrder[i] + offset;
+            return;
+        }
         for (size_t i = 0; i < g.triangles.size(); ++i) indices[ib + i] = g.triangles[i] + offset;
     }
 };

@@ -117,6 +117,49 @@ TEST_F(RenderFixture, SpriteTextureIsUprightAndFlips) {
     EXPECT_EQ(At({1, -1, 0}), GREEN);  // white times green
 }
 
+// A textured quad comes out the same whatever order its corners and triangles are given in
+// (the software back end blits one layout and rasterises the others, sampling differently).
+TEST_F(RenderFixture, TexturedQuadIsTheSameInAnyVertexOrder) {
+    auto tex = std::make_shared<Texture>(2, 2);
+    tex->filterMode = FilterMode::Point;
+    tex->SetPixel(0, 0, BLUE);
+    tex->SetPixel(1, 0, WHITE);
+    tex->SetPixel(0, 1, RED);
+    tex->SetPixel(1, 1, GREEN);
+    const Vec3 BL{-2, -2, 0}, BR{2, -2, 0}, TR{2, 2, 0}, TL{-2, 2, 0};
+    auto uvOf = [](Vec3 p) { return Vec2{p.x > 0 ? 1.0f : 0.0f, p.y > 0 ? 1.0f : 0.0f}; };
+    struct Case {
+        const char* name;
+        std::vector<Vec3> corners;
+        std::vector<int> triangles;
+    };
+    const Case cases[] = {
+        {"sprite order", {BL, TL, TR, BR}, {0, 1, 2, 2, 3, 0}},
+        {"counter-clockwise", {BL, BR, TR, TL}, {0, 1, 2, 0, 2, 3}},
+        {"top-left first", {TL, TR, BR, BL}, {0, 1, 2, 0, 2, 3}},
+        {"other diagonal", {TR, BL, TL, BR}, {0, 1, 2, 0, 3, 1}},
+    };
+    Node* n = Node::Create("quad");
+    auto mesh = std::make_shared<Mesh>();
+    n->AddComponent<MeshFilter>()->mesh = mesh;
+    n->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(tex));
+    for (const Case& c : cases) {
+        std::vector<Vec2> uvs;
+        for (Vec3 p : c.corners) uvs.push_back(uvOf(p));
+        const std::vector<Color32> colors(4, WHITE);
+        mesh->Clear();
+        mesh->SetVertices(c.corners);
+        mesh->SetUVs(uvs);
+        mesh->SetTriangles(c.triangles);
+        mesh->SetColors(colors);
+        Render();
+        EXPECT_EQ(At({-1, 1, 0}), RED) << c.name;
+        EXPECT_EQ(At({1, 1, 0}), GREEN) << c.name;
+        EXPECT_EQ(At({1, -1, 0}), WHITE) << c.name;
+        EXPECT_EQ(At({-1.5f, -0.5f, 0}), BLUE) << c.name;
+    }
+}
+
 TEST_F(RenderFixture, SpriteMeshCarriesPerVertexColours) {
     auto sprite = Sprite::Create(Texture::Solid(4, 4, WHITE), {}, {0.5f, 0.5f}, 1.0f);  // 4 x 4 units
     // A 3x3 grid of vertices; the right column painted red.
