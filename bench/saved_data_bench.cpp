@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Prefs.h"
@@ -53,16 +54,6 @@ void BM_RawWriteAndFlush(benchmark::State& state) {
 BENCHMARK(BM_SavedDataSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawWriteAndFlush)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints as usual and remembers each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +64,7 @@ int main(int argc, char** argv) {
     engine::FileSystem::SetDataPath(folder);
     FillStore();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench_support::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double save = reporter.times["BM_SavedDataSave/real_time"];
     const double raw = reporter.times["BM_RawWriteAndFlush/real_time"];

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "content/Content.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -23,21 +24,7 @@ namespace {
 
 const char* const kScenes[] = {"MainMenuScene", "ProgressScene", "GalleryScene", "HairstylingScene"};
 
-engine::App& TheApp() {
-    static engine::App* app = [] {
-        engine::AppSettings s;
-        s.headless = true;
-        s.renderEveryFrame = true;
-        auto* a = new engine::App(s);
-        std::string error;
-        if (!a->Init(error)) {
-            std::fprintf(stderr, "scene_render_bench: %s\n", error.c_str());
-            std::exit(1);
-        }
-        return a;
-    }();
-    return *app;
-}
+engine::App& TheApp() { return bench_support::HeadlessApp("scene_render_bench"); }
 
 void BM_FullScreenBlend(benchmark::State& state) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -62,15 +49,6 @@ void BM_SceneFrame(benchmark::State& state) {
 BENCHMARK(BM_FullScreenBlend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-class TimeReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,7 +60,7 @@ int main(int argc, char** argv) {
     content::RegisterContent();
     TheApp();
     benchmark::Initialize(&argc, argv);
-    TimeReporter reporter;
+    bench_support::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double base = reporter.times["BM_FullScreenBlend"];
     std::printf("\nscene              frame_us   x_baseline (one full-screen blend: %.0f us)\n", base);

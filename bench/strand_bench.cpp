@@ -4,6 +4,10 @@
 //   strand_work    one frame of strand work: anchors onto the path, resampling, ribbon mesh
 //   render         one software-rendered 1280x720 frame of the strands
 // and heap allocations per frame after warm-up, counted over whole frames.
+// GCC 12 takes the replaced global operators below, and std::string inlined with them,
+// for mismatched or overlapping calls; they are neither.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#pragma GCC diagnostic ignored "-Wrestrict"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -16,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/HairTuning.h"
 #include "content/templates/StrandBuilder.h"
@@ -124,21 +129,7 @@ struct StrandScene {
     }
 };
 
-engine::App& TheApp() {
-    static engine::App* app = [] {
-        engine::AppSettings s;
-        s.headless = true;
-        s.renderEveryFrame = true;
-        auto* a = new engine::App(s);
-        std::string error;
-        if (!a->Init(error)) {
-            std::fprintf(stderr, "strand_bench: %s\n", error.c_str());
-            std::exit(1);
-        }
-        return a;
-    }();
-    return *app;
-}
+engine::App& TheApp() { return bench_support::HeadlessApp("strand_bench"); }
 
 std::unique_ptr<StrandScene> gScene;
 int gSceneCount = -1;
@@ -152,7 +143,6 @@ StrandScene& SceneOf(int count) {
     return *gScene;
 }
 
-std::map<std::string, double> gNsPerOp;  // "name/count" -> ns per iteration
 std::map<int, double> gAllocsPerFrame;
 
 
@@ -200,25 +190,16 @@ BENCHMARK(BM_StrandWork)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrose
 BENCHMARK(BM_Render)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllocationsPerFrame)->Arg(40)->Arg(200)->Arg(1000)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
-// Keeps every run's time per iteration for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.iterations > 0) gNsPerOp[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e3;  // us -> ns
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     TheApp();
-    SummaryReporter reporter;
+    bench_support::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto us = [](const std::string& name) {
-        auto it = gNsPerOp.find(name);
-        return it == gNsPerOp.end() ? -1.0 : it->second / 1e3;
+    auto us = [&reporter](const std::string& name) {
+        auto it = reporter.times.find(name);
+        return it == reporter.times.end() ? -1.0 : it->second;
     };
     std::printf("\nstrands  box2d_step_us  engine_step_us  strand_work_us  work/box2d  render_1280x720_us  allocs/frame\n");
     for (int n : {40, 200, 1000}) {

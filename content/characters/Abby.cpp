@@ -35,7 +35,6 @@ constexpr float kR = t::kHeadRadius;
 
 Color32 Outline(Color32 c) { return Shade(c, t::kOutline); }
 
-
 Node* AddPart(Node& parent, const char* name, float x, float y) {
     Node* n = Node::Create(name, &parent);
     n->transform().SetLocalPosition({x, y, 0});

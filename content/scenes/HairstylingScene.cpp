@@ -4,6 +4,7 @@
 
 #include "content/art/SceneArt.h"
 #include "content/art/Canvas.h"
+#include "content/art/SalonChair.h"
 #include "content/dev/DevCharacterLoader.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
@@ -28,7 +29,6 @@ namespace ui = scenes_tuning;
 using engine::Color32;
 using engine::Node;
 
-
 class SalonMusic : public engine::Component {
 public:
     void Start() override {
@@ -38,7 +38,6 @@ public:
         }
     }
 };
-
 
 // The room: striped wall, three picture frames, a round mirror, a side table with
 // bottles, and the floor; 19.2 x 10.8 units at a scale of 5.
@@ -65,17 +64,6 @@ std::shared_ptr<engine::Texture> RoomTexture() {
     return cv.ToTexture();
 }
 
-std::shared_ptr<engine::Texture> ChairTexture() {
-    Canvas cv(420, 460);
-    const Color32 edge = Shade(t::kChair, 0.78f);
-    cv.RoundedRect(170, 0, 250, 140, 20, Shade(t::kChair, 0.6f));
-    cv.RoundedRect(40, 120, 380, 460, 90, edge);
-    cv.RoundedRect(48, 128, 372, 452, 84, t::kChair);
-    cv.RoundedRect(10, 110, 410, 200, 40, edge);
-    cv.RoundedRect(18, 118, 402, 192, 34, Shade(t::kChair, 1.1f));
-    return cv.ToTexture();
-}
-
 void BuildRoom(engine::Scene& scene) {
     AddMainCamera(scene, t::kWallTop);
     Node* room = scene.CreateNode("Room");
@@ -83,7 +71,7 @@ void BuildRoom(engine::Scene& scene) {
     AddSprite(*room, RoomTexture(), "Background", 0);
     Node* chair = scene.CreateNode("Chair");
     chair->transform().SetLocalPosition({t::kCharacterPosition.x, t::kCharacterPosition.y - 1.5f, 0});
-    AddSprite(*chair, ChairTexture(), "Background", 1);
+    AddSprite(*chair, SalonChairTexture(t::kChair), "Background", 1);
     scene.CreateNode("SalonMusic")->AddComponent<SalonMusic>();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/art/Canvas.h"
+#include "content/art/SalonChair.h"
 #include "content/art/SceneArt.h"
 #include "content/dev/DevCharacterLoader.h"
 #include "content/dev/HairEditKeys.h"
@@ -18,8 +19,6 @@ namespace t = salonlab_tuning;
 using engine::Color32;
 using engine::Node;
 
-
-
 // A salon wall with a mirror and a floor, 19.2 x 10.8 units.
 std::shared_ptr<engine::Texture> BackgroundTexture() {
     static std::shared_ptr<engine::Texture> tex = [] {
@@ -34,20 +33,6 @@ std::shared_ptr<engine::Texture> BackgroundTexture() {
     return tex;
 }
 
-std::shared_ptr<engine::Texture> ChairTexture() {
-    static std::shared_ptr<engine::Texture> tex = [] {
-        Canvas cv(420, 460);
-        const Color32 edge = Shade(t::kChair, 0.78f);
-        cv.RoundedRect(170, 0, 250, 140, 20, Shade(t::kChair, 0.6f));
-        cv.RoundedRect(40, 120, 380, 460, 90, edge);
-        cv.RoundedRect(48, 128, 372, 452, 84, t::kChair);
-        cv.RoundedRect(10, 110, 410, 200, 40, edge);
-        cv.RoundedRect(18, 118, 402, 192, 34, Shade(t::kChair, 1.1f));
-        return cv.ToTexture();
-    }();
-    return tex;
-}
-
 void Build(engine::Scene& scene) {
     AddMainCamera(scene, t::kWallTop);
 
@@ -57,7 +42,7 @@ void Build(engine::Scene& scene) {
 
     Node* chair = scene.CreateNode("Chair");
     chair->transform().SetLocalPosition({t::kCharacterPosition.x, t::kCharacterPosition.y - 1.5f, 0});
-    AddSprite(*chair, ChairTexture(), "Background", 1);
+    AddSprite(*chair, SalonChairTexture(t::kChair), "Background", 1);
 
     Node* salon = scene.CreateNode("Salon");
     auto* stats = salon->AddComponent<hairsalon::HairStats>();

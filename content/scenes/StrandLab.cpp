@@ -22,8 +22,6 @@ namespace t = strandlab_tuning;
 using engine::Color32;
 using engine::Node;
 
-
-
 std::shared_ptr<engine::Texture> FaceTexture() {
     const float r = t::kHeadRadius * kPixelsPerUnit;
     const int size = static_cast<int>(2 * r + 8);
