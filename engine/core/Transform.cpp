@@ -53,6 +53,7 @@ void Transform::Refresh() const {
         worldRotation_ = localRotation_;
         lossyScale_ = localScale_;
     }
+    worldPosition_ = {localToWorld_.m[12], localToWorld_.m[13], localToWorld_.m[14]};
     dirty_ = false;
     inverseDirty_ = true;
 }
@@ -74,8 +75,8 @@ const Mat4& Transform::worldToLocal() const {
 }
 
 Vec3 Transform::position() const {
-    const Mat4& m = localToWorld();
-    return {m.m[12], m.m[13], m.m[14]};
+    Refresh();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vec3 p) {

@@ -58,13 +58,15 @@ private:
     void Refresh() const;
 
     Node& node_;
+    // Read for every rigid point every frame: the flag and the world position share a cache line.
+    mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable Vec3 worldPosition_{};
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
 
-    mutable bool dirty_ = true;
-    mutable bool inverseDirty_ = true;
     mutable Mat4 localToWorld_;
     mutable Mat4 worldToLocal_;
     mutable Quat worldRotation_;
