@@ -14,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "src/hair/HairBehaviourController.h"
@@ -57,12 +56,7 @@ std::optional<T> LoadRecord(const std::string& key) {
     } catch (const DataFileError& e) {
         Log::Warning(std::string("HairStats: ") + T::kTypeName + " \"" + key +
                      "\" cannot be read, the template's hair is kept: " + e.what());
-        try {
-            const std::string path = DataManager::SavedPath(T::kTypeName, key);
-            if (engine::FileSystem::Exists(path)) engine::FileSystem::Copy(path, path + ".corrupt");
-        } catch (const std::exception& copyError) {
-            Log::Warning(std::string("HairStats: could not keep a copy of the corrupt record: ") + copyError.what());
-        }
+        DataManager::KeepUnreadableCopy(T::kTypeName, key);
     } catch (const std::invalid_argument& e) {
         Log::Warning(std::string("HairStats: no ") + T::kTypeName + " can be stored under \"" + key + "\": " + e.what());
     }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "src/salon/StringEnvelope.h"
 
@@ -40,6 +41,18 @@ std::string SavedFolder(const std::string& typeName) {
 
 std::string DataManager::SavedPath(const std::string& typeName, const std::string& key) {
     return FileSystem::Combine(SavedFolder(typeName), FileName(key, EXTENSION));
+}
+
+bool DataManager::KeepUnreadableCopy(const std::string& typeName, const std::string& key) {
+    try {
+        const std::string path = SavedPath(typeName, key);
+        if (FileSystem::Exists(path)) FileSystem::Copy(path, path + ".corrupt");
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Warning("DataManager: could not keep a copy of the unreadable " + typeName + " \"" + key +
+                             "\": " + e.what());
+        return false;
+    }
 }
 
 std::string DataManager::DefaultPath(const std::string& typeName, const std::string& key) {

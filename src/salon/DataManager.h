@@ -47,6 +47,10 @@ public:
     static void SaveText(const std::string& typeName, const std::string& key, const std::string& text);
     static std::optional<std::string> LoadText(const std::string& typeName, const std::string& key);
 
+    // Copies an unreadable saved record to "<file>.corrupt" before a later save replaces it,
+    // so a player's data is never lost to a bad read. False (logged) when the copy fails.
+    static bool KeepUnreadableCopy(const std::string& typeName, const std::string& key);
+
     static std::string SavedPath(const std::string& typeName, const std::string& key);
     static std::string DefaultPath(const std::string& typeName, const std::string& key);
 

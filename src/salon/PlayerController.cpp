@@ -44,9 +44,9 @@ void PlayerController::LoadPlayer() {
     try {
         loaded = DataManager::LoadData<Player>(PLAYER_DATA_KEY);
     } catch (const std::exception& e) {
-        // The unreadable file stays as it is; the run starts as a new player and
-        // the next save replaces it.
+        // The run starts as a new player; the unreadable file is kept beside the new one.
         engine::Log::Error(std::string("Player record unreadable, starting a new one: ") + e.what());
+        DataManager::KeepUnreadableCopy(Player::kTypeName, PLAYER_DATA_KEY);
     }
     if (!loaded) {
         SavedData::SetInt("player_type", 2);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/ui/Text.h"
 #include "publisher/TempDataFolder.h"
 #include "src/publisher/storage/SavedData.h"
@@ -54,6 +56,18 @@ TEST_F(PlayerControllerTest, FirstStartMakesAndSavesANewPlayer) {
     std::string text = DataManager::LoadText("Player", "player_data").value_or("");
     EXPECT_LT(text.find("\"toolsOwned\""), text.find("\"tilesStars\""));
     EXPECT_LT(text.find("\"money\""), text.find("\"refundReceived\""));
+}
+
+TEST_F(PlayerControllerTest, AnUnreadableRecordIsKeptAsideAndANewPlayerStarts) {
+    const std::string path = DataManager::SavedPath("Player", "player_data");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    engine::FileSystem::WriteText(path, "not an envelope");
+    PlayerController& pc = Start();
+    EXPECT_EQ(pc.player.money, 50);
+    EXPECT_EQ(engine::FileSystem::ReadText(path + ".corrupt"), "not an envelope");
+    auto saved = DataManager::LoadData<Player>("player_data");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->money, 50);
 }
 
 TEST_F(PlayerControllerTest, AReturningPlayerKeepsOnlyKnownKinds) {
