@@ -4,10 +4,8 @@
 //   strand_work    one frame of strand work: anchors onto the path, resampling, ribbon mesh
 //   render         one software-rendered 1280x720 frame of the strands
 // and heap allocations per frame after warm-up, counted over whole frames.
-// GCC 12 takes the replaced global operators below, and std::string inlined with them,
-// for mismatched or overlapping calls; they are neither.
+// GCC 12 takes the replaced global operators below for mismatched calls; they are not.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#pragma GCC diagnostic ignored "-Wrestrict"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

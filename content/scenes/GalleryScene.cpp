@@ -1,7 +1,6 @@
 // "GalleryScene": the photo album, two pages of three frames; photos join it later.
 #include <string>
 
-#include "content/art/SceneArt.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
@@ -16,12 +15,8 @@ namespace t = scenes_tuning;
 using engine::Node;
 
 void Build(engine::Scene& scene) {
-    AddGameSingletons(scene);
-    AddSceneSounds(scene, SoundLayout::Gallery());
-    AddMainCamera(scene, {226, 214, 250, 255});
-
-    Node* canvas = UiCanvas(scene, "GalleryCanvas", 0);
-    UiBackground(canvas, {226, 214, 250, 255}, {250, 236, 255, 255});
+    Node* canvas = UiGameScreen(scene, SoundLayout::Gallery(), "GalleryCanvas", {226, 214, 250, 255},
+                                {250, 236, 255, 255});
     Node* album = UiElement(canvas, "Album", {0.5f, 0.5f}, {0, -20}, {1500, 860});
     UiImage(album, CardSprite(1500, 860, {196, 120, 150, 255}, 60));
     for (int page = 0; page < 2; ++page) {

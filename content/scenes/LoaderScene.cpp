@@ -1,6 +1,5 @@
 // "LoaderScene": the first loading screen. An owl flaps hello while the main
 // menu loads behind it; then a bar follows the load to the end.
-#include "content/art/SceneArt.h"
 #include "content/art/Canvas.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
@@ -47,12 +46,7 @@ std::shared_ptr<engine::Sprite> OwlSprite() {
 }
 
 void Build(engine::Scene& scene) {
-    AddGameSingletons(scene);
-    AddSceneSounds(scene, SoundLayout::Menu("Menu"));
-    AddMainCamera(scene, t::kSkyBottom);
-
-    Node* canvas = UiCanvas(scene, "LoaderCanvas", 0);
-    UiBackground(canvas, t::kSkyBottom, t::kSkyTop);
+    Node* canvas = UiGameScreen(scene, SoundLayout::Menu("Menu"), "LoaderCanvas", t::kSkyBottom, t::kSkyTop);
     Node* owl = UiElement(canvas, "Owl", {0.5f, 0.5f}, {0, 90}, {420, 420});
     UiImage(owl, OwlSprite());
 

@@ -1,6 +1,5 @@
 // "MainMenuScene" (while the tutorial runs) and "MainMenuScene2" (after it):
 // a big play button into the salon; the second menu also opens the map.
-#include "content/art/SceneArt.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
@@ -24,13 +23,8 @@ public:
 };
 
 void Build(engine::Scene& scene, bool withMap) {
-    AddGameSingletons(scene);
-    AddSceneSounds(scene, SoundLayout::Menu("Menu"));
-    AddMainCamera(scene, t::kSkyBottom);
+    Node* canvas = UiGameScreen(scene, SoundLayout::Menu("Menu"), "MenuCanvas", t::kSkyBottom, t::kSkyTop);
     scene.CreateNode("MenuMusic")->AddComponent<MenuMusic>();
-
-    Node* canvas = UiCanvas(scene, "MenuCanvas", 0);
-    UiBackground(canvas, t::kSkyBottom, t::kSkyTop);
     Node* card = UiElement(canvas, "TitleCard", {0.5f, 0.5f}, {0, 250}, {1100, 280});
     UiImage(card, CardSprite(1100, 280, {255, 255, 255, 255}, 70));
     UiLabel(card, "Title", "Hair Salon", {0.5f, 0.5f}, {0, 10}, {1000, 200}, 140, t::kPink);

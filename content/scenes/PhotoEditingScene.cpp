@@ -2,7 +2,6 @@
 // stickers and filters join it later.
 #include <string>
 
-#include "content/art/SceneArt.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
@@ -17,12 +16,8 @@ namespace t = scenes_tuning;
 using engine::Node;
 
 void Build(engine::Scene& scene) {
-    AddGameSingletons(scene);
-    AddSceneSounds(scene, SoundLayout::Gallery());
-    AddMainCamera(scene, {214, 240, 232, 255});
-
-    Node* canvas = UiCanvas(scene, "PhotoCanvas", 0);
-    UiBackground(canvas, {214, 240, 232, 255}, {240, 250, 255, 255});
+    Node* canvas = UiGameScreen(scene, SoundLayout::Gallery(), "PhotoCanvas", {214, 240, 232, 255},
+                                {240, 250, 255, 255});
     Node* photo = UiElement(canvas, "Photo", {0.5f, 0.5f}, {-160, 40}, {1100, 760});
     UiImage(photo, CardSprite(1100, 760, {255, 255, 255, 255}, 24));
     Node* picture = UiElement(photo, "Picture", {0.5f, 0.5f}, {0, 0}, {300, 300});

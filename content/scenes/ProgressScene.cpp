@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/art/SceneArt.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
@@ -38,12 +37,7 @@ public:
 };
 
 void Build(engine::Scene& scene) {
-    AddGameSingletons(scene);
-    AddSceneSounds(scene, SoundLayout::Menu("Map"));
-    AddMainCamera(scene, t::kSkyBottom);
-
-    Node* canvas = UiCanvas(scene, "MapCanvas", 0);
-    UiBackground(canvas, t::kSkyBottom, t::kSkyTop);
+    Node* canvas = UiGameScreen(scene, SoundLayout::Menu("Map"), "MapCanvas", t::kSkyBottom, t::kSkyTop);
     // Seven landscape bands, left to right, in theme order.
     for (int th = 0; th < 7; ++th) {
         Node* band = UiElement(canvas, "Land" + std::to_string(th), {0, 0.5f}, {137.0f + th * 274.0f, -40}, {268, 760});

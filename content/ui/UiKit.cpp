@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/art/Canvas.h"
+#include "content/art/SceneArt.h"
 #include "content/sounds/SceneSounds.h"
 #include "content/sounds/SoundLayout.h"
 #include "content/ui/LoadingOverlay.h"
@@ -206,6 +207,16 @@ void AddSceneSounds(engine::Scene& scene, const SoundLayout& layout) {
     sounds->soundTracksParent = p.soundTracks;
     sounds->uiSoundsParent = p.ui;
     sounds->otherSoundsParent = p.other;
+}
+
+Node* UiGameScreen(engine::Scene& scene, const SoundLayout& sounds, const std::string& canvasName, Color32 bottom,
+                   Color32 top) {
+    AddGameSingletons(scene);
+    AddSceneSounds(scene, sounds);
+    AddMainCamera(scene, bottom);
+    Node* canvas = UiCanvas(scene, canvasName, 0);
+    UiBackground(canvas, bottom, top);
+    return canvas;
 }
 
 std::function<void()> GoTo(const std::string& sceneName) {

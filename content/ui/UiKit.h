@@ -49,6 +49,10 @@ std::shared_ptr<engine::Sprite> IconSprite(Icon icon, int size, engine::Color32 
 void AddGameSingletons(engine::Scene& scene);
 // The scene's sound nodes and its SoundsController.
 void AddSceneSounds(engine::Scene& scene, const SoundLayout& layout);
+// A game screen's start: the singletons, the scene's sounds, the main camera and a
+// canvas with a vertical gradient behind everything. Returns the canvas.
+engine::Node* UiGameScreen(engine::Scene& scene, const SoundLayout& sounds, const std::string& canvasName,
+                           engine::Color32 bottom, engine::Color32 top);
 // Switches scene behind the loading overlay (the buttons' way).
 std::function<void()> GoTo(const std::string& sceneName);
 

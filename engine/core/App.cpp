@@ -137,8 +137,21 @@ void App::Tick() {
     float dt = NextDeltaTime();
     Time::BeginFrame(dt);
     for (auto& hook : frameStartHooks_) hook();
-    // 1 input
     PumpEvents();
+    StepWorld(dt);
+    for (auto& hook : serviceHooks_) hook();
+    Http::Update();
+    Audio::Update();
+    // 8 render
+    if (FrameImageWanted()) {
+        renderer_->RenderFrame();
+        renderer_->Present();
+    }
+    EndFrame();
+}
+
+void App::StepWorld(float dt) {
+    // 1 input
     Input::BeginFrame();
     EventSystem::Update();
     // 2 scene work
@@ -152,14 +165,9 @@ void App::Tick() {
     SequenceScheduler::ResumeFrameWaits();
     World::RunLateUpdates();
     Tweener::Update();
-    for (auto& hook : serviceHooks_) hook();
-    Http::Update();
-    Audio::Update();
-    // 8 render
-    if (FrameImageWanted()) {
-        renderer_->RenderFrame();
-        renderer_->Present();
-    }
+}
+
+void App::EndFrame() {
     // 9 end of frame
     SequenceScheduler::ResumeEndOfFrame();
     World::FlushDestroyed();

@@ -38,6 +38,10 @@ public:
     bool Init(std::string& error);
     // One frame.
     void Tick();
+    // The frame's stages that need no window: from applying input (1) to the tweens (7),
+    // and the end of the frame (9). Tick runs them; tests drive frames with them.
+    static void StepWorld(float deltaTime);
+    static void EndFrame();
     // Frames until quit, the frame limit or the script's end. Returns the exit
     // code: non-zero when the script failed.
     int Run(AutomationScript* script = nullptr);
@@ -54,7 +58,7 @@ public:
     Renderer* renderer() const { return renderer_.get(); }
     // Runs at the start of every frame before input is applied (tools, tests).
     void AddFrameStartHook(std::function<void()> hook);
-    // Runs once per frame after LateUpdate, before tweens and audio (publisher services).
+    // Runs once per frame after LateUpdate and the tweens, before audio (publisher services).
     void AddFrameServiceHook(std::function<void()> hook);
 
 private:

@@ -1,12 +1,11 @@
 #pragma once
-// Drives frames the way the frame loop does, without a window or renderer,
+// Drives frames through the frame loop's own stages, without a window or renderer,
 // so engine promises can be pinned in isolation.
-#include "engine/anim/Tweener.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 
@@ -14,17 +13,9 @@ namespace testing_support {
 
 inline void StepFrame(float dt = 1.0f / 60.0f) {
     engine::Time::BeginFrame(dt);
-    engine::Input::BeginFrame();
-    engine::SceneManager::ProcessPending();
-    engine::World::RunStarts();
-    engine::Physics2D::Simulate(dt);
-    engine::World::RunUpdates();
-    engine::SequenceScheduler::ResumeFrameWaits();
-    engine::World::RunLateUpdates();
-    engine::Tweener::Update();
+    engine::App::StepWorld(dt);
     engine::Audio::Update();
-    engine::SequenceScheduler::ResumeEndOfFrame();
-    engine::World::FlushDestroyed();
+    engine::App::EndFrame();
 }
 
 inline void StepFrames(int n, float dt = 1.0f / 60.0f) {

@@ -22,23 +22,9 @@ namespace ui_test {
 using namespace engine;
 
 // One frame in the frame loop's order, with the EventSystem after input.
-inline void UiFrame(float dt = 1.0f / 60.0f) {
-    Time::BeginFrame(dt);
-    Input::BeginFrame();
-    EventSystem::Update();
-    SceneManager::ProcessPending();
-    World::RunStarts();
-    Physics2D::Simulate(dt);
-    World::RunUpdates();
-    SequenceScheduler::ResumeFrameWaits();
-    World::RunLateUpdates();
-    SequenceScheduler::ResumeEndOfFrame();
-    World::FlushDestroyed();
-}
+inline void UiFrame(float dt = 1.0f / 60.0f) { testing_support::StepFrame(dt); }
 
-inline void UiFrames(int n, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < n; ++i) UiFrame(dt);
-}
+inline void UiFrames(int n, float dt = 1.0f / 60.0f) { testing_support::StepFrames(n, dt); }
 
 class UiFixture : public ::testing::Test {
 protected:
