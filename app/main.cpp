@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiLocate.h"
+#include "src/publisher/PublisherServices.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/DataManager.h"
 
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     content::SetUpGameMixer(engine::Audio::mixer());
-    app.AddFrameServiceHook([] { hairsalon::SavedData::Update(); });
+    hairsalon::InstallPublisherServices();
     engine::SceneManager::LoadSceneNow(start);
     int code = app.Run(script ? &*script : nullptr);
     // Everything the player did is on disk before the window goes.

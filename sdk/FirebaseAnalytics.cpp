@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace sdk {
 namespace {
@@ -37,5 +38,9 @@ std::string FirebaseAnalytics::userProperty(const std::string& name) {
 }
 
 void FirebaseAnalytics::Clear() { recorded() = Recorded{}; }
+
+namespace {
+const bool kResetRegistered = engine::ResetRegistry::Register("FirebaseAnalytics", [] { FirebaseAnalytics::Clear(); });
+}  // namespace
 
 }  // namespace sdk

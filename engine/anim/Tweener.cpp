@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -215,5 +216,9 @@ void Tweener::Update() {
         Write(t, v);
     }
 }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Tweener", [] { Tweener::Clear(); });
+}  // namespace
 
 }  // namespace engine

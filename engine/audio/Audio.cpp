@@ -10,6 +10,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -182,5 +183,13 @@ int Audio::voiceCount() {
     std::lock_guard guard(s.lock);
     return static_cast<int>(s.playing.size());
 }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Audio", [] {
+    Audio::Shutdown();
+    Audio::SetGlobalVolume(1.0f);
+    Audio::SetMixer(nullptr);
+});
+}  // namespace
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/AutomationScript.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,22 @@ namespace engine {
 namespace {
 App* instance = nullptr;
 constexpr float kMaxWindowDelta = 1.0f / 3.0f;
+
+struct Hook {
+    int id;
+    std::string name;  // service hooks only
+    std::function<void()> run;
+};
+struct Hooks {
+    std::vector<Hook> frameStart, services;
+    int nextId = 1;
+};
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+const bool kClockReset = ResetRegistry::Register("Time", [] { Time::Reset(); });
 }  // namespace
 
 App::App(AppSettings settings) : settings_(std::move(settings)) { instance = this; }
@@ -42,8 +59,27 @@ void App::Quit() {
 void App::SetTargetFrameRate(int fps) { targetFps_ = fps; }
 int App::targetFrameRate() { return targetFps_; }
 
-void App::AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
-void App::AddFrameServiceHook(std::function<void()> hook) { serviceHooks_.push_back(std::move(hook)); }
+int App::AddFrameStartHook(std::function<void()> hook) {
+    Hooks& h = hooks();
+    h.frameStart.push_back({h.nextId, {}, std::move(hook)});
+    return h.nextId++;
+}
+
+void App::SetServiceHook(const std::string& name, std::function<void()> hook) {
+    Hooks& h = hooks();
+    for (Hook& s : h.services)
+        if (s.name == name) {
+            s.run = std::move(hook);
+            return;
+        }
+    h.services.push_back({h.nextId++, name, std::move(hook)});
+}
+
+void App::RemoveHook(int id) {
+    Hooks& h = hooks();
+    std::erase_if(h.frameStart, [id](const Hook& k) { return k.id == id; });
+    std::erase_if(h.services, [id](const Hook& k) { return k.id == id; });
+}
 
 bool App::Init(std::string& error) {
     if (!settings_.headless) {
@@ -133,44 +169,52 @@ void App::PumpEvents() {
     }
 }
 
-void App::Tick() {
-    float dt = NextDeltaTime();
-    Time::BeginFrame(dt);
-    for (auto& hook : frameStartHooks_) hook();
-    PumpEvents();
-    StepWorld(dt);
-    for (auto& hook : serviceHooks_) hook();
-    Http::Update();
-    Audio::Update();
-    // 8 render
-    if (FrameImageWanted()) {
-        renderer_->RenderFrame();
-        renderer_->Present();
-    }
-    EndFrame();
+void App::Tick() { RunFrame(NextDeltaTime()); }
+
+const std::vector<App::Stage>& App::Stages() {
+    static const std::vector<Stage> stages = {
+        {"input", &App::InputStage},
+        {"scene work", [] { SceneManager::ProcessPending(); }},
+        {"start", [] { World::RunStarts(); }},
+        {"physics", [] { Physics2D::Simulate(Time::deltaTime()); }},
+        {"update", [] { World::RunUpdates(); }},
+        {"sequences", [] { SequenceScheduler::ResumeFrameWaits(); }},
+        {"late update", [] { World::RunLateUpdates(); }},
+        {"tweens", [] { Tweener::Update(); }},
+        {"services",
+         [] {
+             for (const Hook& h : hooks().services) h.run();
+         }},
+        {"network", [] { Http::Update(); }},
+        {"audio", [] { Audio::Update(); }},
+        {"render", &App::RenderStage},
+        {"end of frame",
+         [] {
+             SequenceScheduler::ResumeEndOfFrame();
+             World::FlushDestroyed();
+         }},
+    };
+    return stages;
 }
 
-void App::StepWorld(float dt) {
-    // 1 input
+void App::RunFrame(float dt) {
+    Time::BeginFrame(dt);
+    for (const Stage& stage : Stages()) stage.run();
+}
+
+void App::InputStage() {
+    // A hook may add hooks: walk by index.
+    Hooks& h = hooks();
+    for (size_t i = 0; i < h.frameStart.size(); ++i) h.frameStart[i].run();
+    if (instance) instance->PumpEvents();
     Input::BeginFrame();
     EventSystem::Update();
-    // 2 scene work
-    SceneManager::ProcessPending();
-    // 3 new components
-    World::RunStarts();
-    // 4 physics
-    Physics2D::Simulate(dt);
-    // 5, 6, 7
-    World::RunUpdates();
-    SequenceScheduler::ResumeFrameWaits();
-    World::RunLateUpdates();
-    Tweener::Update();
 }
 
-void App::EndFrame() {
-    // 9 end of frame
-    SequenceScheduler::ResumeEndOfFrame();
-    World::FlushDestroyed();
+void App::RenderStage() {
+    if (!instance || !instance->renderer_ || !instance->FrameImageWanted()) return;
+    instance->renderer_->RenderFrame();
+    instance->renderer_->Present();
 }
 
 bool App::FrameImageWanted() const {
@@ -183,19 +227,22 @@ int App::Run(AutomationScript* script) {
     script_ = script;
     if (script) {
         script->screenshot = [this](const std::string& path) { return renderer_->SaveScreenshot(path); };
-        AddFrameStartHook([script] { script->Tick(Time::deltaTime(), Input::screenSize()); });
     }
+    const int scriptHook =
+        script ? AddFrameStartHook([script] { script->Tick(Time::deltaTime(), Input::screenSize()); }) : 0;
+    int code = 0;
     while (!quit_) {
         if (settings_.maxFrames >= 0 && Time::frameCount() >= settings_.maxFrames) break;
         Tick();
         if (script && script->failed()) {
-            script_ = nullptr;
-            return 1;
+            code = 1;
+            break;
         }
         if (script && script->finished()) break;
     }
+    RemoveHook(scriptHook);
     script_ = nullptr;
-    return 0;
+    return code;
 }
 
 }  // namespace engine

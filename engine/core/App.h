@@ -1,8 +1,10 @@
 #pragma once
-// App: the frame loop. One Tick is one frame:
-//   1 input   2 scene work + load handlers   3 Start of new components
-//   4 physics (fixed 0.02 s steps)   5 Update   6 sequences (next frame, time, until)
-//   7 LateUpdate, tweens, audio   8 render   9 end-of-frame sequences, destroys
+// App: the frame loop. One frame runs the stages of Stages(), in this order:
+//   input (frame-start hooks, window events, input, UI events)   scene work + load handlers
+//   start (of new components)   physics (fixed 0.02 s steps)   update
+//   sequences (next frame, time, until)   late update   tweens   services   network
+//   audio   render   end of frame (end-of-frame sequences, destroys)
+// Tick and the tests' frame driver both run RunFrame, so no driver skips a stage.
 // Headless runs use exactly 1/60 s per frame and no window or audio device.
 #include <cstdint>
 #include <functional>
@@ -36,12 +38,18 @@ public:
 
     // Opens the window (or the headless surface) and the audio output.
     bool Init(std::string& error);
-    // One frame.
+    // One frame, with this app's delta time, window events and drawing.
     void Tick();
-    // The frame's stages that need no window: from applying input (1) to the tweens (7),
-    // and the end of the frame (9). Tick runs them; tests drive frames with them.
-    static void StepWorld(float deltaTime);
-    static void EndFrame();
+
+    struct Stage {
+        const char* name;
+        void (*run)();
+    };
+    // The stages of one frame, in order.
+    static const std::vector<Stage>& Stages();
+    // Starts the frame clock and runs every stage. Without an app (tests) there are no
+    // window events and nothing is drawn.
+    static void RunFrame(float deltaTime);
     // Frames until quit, the frame limit or the script's end. Returns the exit
     // code: non-zero when the script failed.
     int Run(AutomationScript* script = nullptr);
@@ -56,15 +64,20 @@ public:
 
     const AppSettings& settings() const { return settings_; }
     Renderer* renderer() const { return renderer_.get(); }
-    // Runs at the start of every frame before input is applied (tools, tests).
-    void AddFrameStartHook(std::function<void()> hook);
-    // Runs once per frame after LateUpdate and the tweens, before audio (publisher services).
-    void AddFrameServiceHook(std::function<void()> hook);
+    // Runs at the start of every frame's input stage, before input is applied (scripts,
+    // tools). Returns an id for RemoveHook.
+    static int AddFrameStartHook(std::function<void()> hook);
+    // Runs in the services stage, after the tweens and before the network; one hook per
+    // name, so installing twice replaces (the publisher services).
+    static void SetServiceHook(const std::string& name, std::function<void()> hook);
+    static void RemoveHook(int id);
 
 private:
     void PumpEvents();
     float NextDeltaTime();
     bool FrameImageWanted() const;
+    static void InputStage();
+    static void RenderStage();
 
     AppSettings settings_;
     std::unique_ptr<Renderer> renderer_;
@@ -72,8 +85,6 @@ private:
     AutomationScript* script_ = nullptr;  // the running script, while Run runs
     bool sdlStarted_ = false;
     uint64_t lastCounter_ = 0;
-    std::vector<std::function<void()>> frameStartHooks_;
-    std::vector<std::function<void()>> serviceHooks_;
     static inline int targetFps_ = 60;
 };
 

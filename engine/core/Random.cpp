@@ -2,10 +2,13 @@
 
 #include <random>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 namespace {
+constexpr uint32_t kDefaultSeed = 12345u;
 std::mt19937& engineRng() {
-    static std::mt19937 rng(12345u);
+    static std::mt19937 rng(kDefaultSeed);
     return rng;
 }
 }  // namespace
@@ -23,5 +26,9 @@ int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
     return std::uniform_int_distribution<int>(min, maxExclusive - 1)(engineRng());
 }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Random", [] { Random::Seed(kDefaultSeed); });
+}  // namespace
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -57,5 +58,9 @@ void Resources::Clear() {
     templates().clear();
     assets().clear();
 }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Resources", [] { Resources::Clear(); });
+}  // namespace
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoadOperation.h"
 #include "engine/core/World.h"
@@ -183,5 +184,10 @@ void SceneManager::Reset() {
     s.builders.clear();
     s.building = nullptr;
 }
+
+namespace {
+const bool kResetRegistered =
+    ResetRegistry::Register("Scenes", [] { SceneManager::Reset(); }, ResetRegistry::Phase::Objects);
+}  // namespace
 
 }  // namespace engine

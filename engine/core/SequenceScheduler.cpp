@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -144,5 +145,9 @@ void SequenceScheduler::Clear() {
     list.clear();
     needsCompact_ = false;
 }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Sequences", [] { SequenceScheduler::Clear(); });
+}  // namespace
 
 }  // namespace engine

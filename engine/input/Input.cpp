@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 bool Input::GetMouseButtonDown(int button) { return button == 0 && down_; }
@@ -90,5 +92,9 @@ void Input::Reset() {
     pointer_ = {};
     down_ = held_ = up_ = false;
 }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Input", [] { Input::Reset(); });
+}  // namespace
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -494,5 +495,9 @@ void Physics2D::ReattachCollidersUnder(const RigidBody2D& root) {
         if (c->FindBody() != c->owner_) c->Attach();
     }
 }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Physics2D", [] { Physics2D::Reset(); });
+}  // namespace
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -41,5 +42,9 @@ void Analytics::CustomEvent(const std::string& name, const std::map<std::string,
 const std::deque<AnalyticsEvent>& Analytics::recent() { return events(); }
 
 void Analytics::ClearRecent() { events().clear(); }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Analytics", [] { Analytics::ClearRecent(); });
+}  // namespace
 
 }  // namespace engine

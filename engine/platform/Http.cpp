@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace engine {
 
@@ -161,5 +162,9 @@ std::string Http::Escape(std::string_view text) {
     }
     return out;
 }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Http", [] { Http::Shutdown(); });
+}  // namespace
 
 }  // namespace engine

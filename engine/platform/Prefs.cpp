@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -94,5 +95,9 @@ void Prefs::Save() {
 }
 
 void Prefs::Reload() { store().loaded = false; }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("Prefs", [] { Prefs::Reload(); });
+}  // namespace
 
 }  // namespace engine

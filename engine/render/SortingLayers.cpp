@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/ResetRegistry.h"
+
 namespace engine {
 
 namespace {
@@ -57,5 +59,9 @@ void SortingLayers::Reset() {
     l.clear();
     for (auto& [n, r] : Defaults()) l.push_back({n, r});
 }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("SortingLayers", [] { SortingLayers::Reset(); });
+}  // namespace
 
 }  // namespace engine

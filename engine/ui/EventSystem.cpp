@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/DragHandler.h"
@@ -261,5 +262,9 @@ const PointerEventData& EventSystem::pointerEventData() {
 }
 
 void EventSystem::Reset() { g = PointerState{}; }
+
+namespace {
+const bool kResetRegistered = ResetRegistry::Register("EventSystem", [] { EventSystem::Reset(); });
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Color32.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace hairsalon {
 
@@ -12,6 +13,10 @@ public:
     // One colour per vertex of the loaded character's scalp mesh: made by
     // ScalpMeshCreator, replaced when hair is loaded, painted by the tools.
     static inline std::vector<engine::Color32> scalpColors;
+
+private:
+    static inline const bool resetRegistered_ =
+        engine::ResetRegistry::Register("HairBehaviourController", [] { scalpColors.clear(); });
 };
 
 }  // namespace hairsalon

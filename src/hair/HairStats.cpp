@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -345,5 +346,20 @@ void HairStats::Update() {
     if (hairPool) SaveHairData();
     passedTime = 0;
 }
+
+namespace {
+const bool kResetRegistered = engine::ResetRegistry::Register("HairStats", [] {
+    HairStats::pointsRb.clear();
+    HairStats::activePointsRb.clear();
+    HairStats::hairCreators.clear();
+    HairStats::hairScalp = nullptr;
+    HairStats::hairPool = HairStats::head = HairStats::face = HairStats::nose = HairStats::neck = nullptr;
+    HairStats::loadFinished = false;
+    HairStats::currentHairData.reset();
+    HairStats::currentScalpData.reset();
+    HairStats::hairDataKey.clear();
+    HairStats::scalpDataKey.clear();
+});
+}  // namespace
 
 }  // namespace hairsalon

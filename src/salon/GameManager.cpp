@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Node.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -100,5 +101,9 @@ void GameManager::ResetState() {
     selectedCharacterName = "Abby";
     hairStats = nullptr;
 }
+
+namespace {
+const bool kResetRegistered = engine::ResetRegistry::Register("GameManager", [] { GameManager::ResetState(); });
+}  // namespace
 
 }  // namespace hairsalon

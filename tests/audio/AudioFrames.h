@@ -38,9 +38,6 @@ protected:
     static void Reset() {
         testing_support::ResetEngine();
         engine::Random::Seed(7);
-        engine::Audio::Shutdown();
-        engine::Audio::SetGlobalVolume(1.0f);
-        engine::Audio::SetMixer(nullptr);
         engine::Audio::Update();  // hands over an empty output
     }
 };

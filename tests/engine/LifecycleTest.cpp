@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/App.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoadOperation.h"
@@ -198,4 +201,56 @@ TEST_F(Lifecycle, BackgroundLoadBuildsAStepPerFrameAndWaitsForActivation) {
     EXPECT_EQ(calls, (std::vector<std::string>{"n1.Awake", "n1.OnEnable", "n2.Awake", "n2.OnEnable", "n1.Start",
                                                 "n2.Start", "n1.Update", "n2.Update", "n1.LateUpdate",
                                                 "n2.LateUpdate"}));
+}
+
+// The frame's stages as the executable runs them: services after the late updates, the
+// end-of-frame sequences last.
+TEST_F(Lifecycle, ServicesRunAfterLateUpdateAndBeforeTheEndOfTheFrame) {
+    struct Ender : Component {
+        Sequence AtEnd() {
+            for (;;) {
+                co_await EndOfFrame{};
+                calls.push_back("end");
+            }
+        }
+    };
+    App::SetServiceHook("test", [] { calls.push_back("services"); });
+    Node* n = Node::Create("n");
+    n->AddComponent<Probe>("a");
+    n->AddComponent<Ender>()->StartSequence(n->GetComponent<Ender>()->AtEnd());
+    calls.clear();
+    StepFrame();
+    App::SetServiceHook("test", [] {});
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "services", "end"}));
+}
+
+// Update runs in creation order, whatever order the components were enabled in.
+TEST_F(Lifecycle, UpdateKeepsCreationOrderAcrossReEnabling) {
+    Node* n = Node::Create("n");
+    Probe* a = n->AddComponent<Probe>("a");
+    n->AddComponent<Probe>("b");
+    Node::Create("m")->AddComponent<Probe>("c");
+    StepFrame();
+    a->SetEnabled(false);
+    StepFrame();
+    a->SetEnabled(true);
+    calls.clear();
+    StepFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                               "c.LateUpdate"}));
+}
+
+// Every registered static forgets on ResetAll: scene objects first, then the rest.
+TEST_F(Lifecycle, ResetAllRunsObjectsBeforeState) {
+    std::vector<std::string> order;
+    ResetRegistry::Register("test.state", [&order] { order.push_back("state"); });
+    ResetRegistry::Register("test.objects", [&order] { order.push_back("objects"); },
+                            ResetRegistry::Phase::Objects);
+    ResetRegistry::ResetAll();
+    EXPECT_EQ(order, (std::vector<std::string>{"objects", "state"}));
+    ResetRegistry::Register("test.state", [] {});
+    ResetRegistry::Register("test.objects", [] {}, ResetRegistry::Phase::Objects);
+    const std::vector<std::string> names = ResetRegistry::names();
+    for (const char* name : {"Scenes", "Physics2D", "Sequences", "Input", "EventSystem", "Tweener", "Time"})
+        EXPECT_NE(std::ranges::find(names, name), names.end()) << name;
 }

@@ -72,20 +72,25 @@ TEST_F(SequenceTest, NextFrameResumesOncePerFrame) {
     EXPECT_EQ(runner->resumedAt, (std::vector<int64_t>{1, 2, 3}));
 }
 
-TEST_F(SequenceTest, SecondsCountFrameTime) {
-    struct Case {
-        double seconds;
-        int64_t frame;
-    };
-    // Started on frame 1 at 60 fps.
-    for (Case k : {Case{1.0, 61}, Case{0.5, 31}, Case{0.0, 2}, Case{1.0 / 60.0, 2}}) {
-        SetUp();
-        runner->StartSequence(runner->WaitSeconds(k.seconds));
-        StepFrames(70);
-        ASSERT_EQ(runner->resumedAt.size(), 1u) << k.seconds;
-        EXPECT_EQ(runner->resumedAt[0], k.frame) << k.seconds;
-    }
+// Started on frame 1 at 60 fps: the wait and the frame it resumes on.
+struct SecondsCase {
+    double seconds;
+    int64_t frame;
+};
+
+class SequenceSecondsTest : public SequenceTest, public ::testing::WithParamInterface<SecondsCase> {};
+
+TEST_P(SequenceSecondsTest, SecondsCountFrameTime) {
+    const SecondsCase k = GetParam();
+    runner->StartSequence(runner->WaitSeconds(k.seconds));
+    StepFrames(70);
+    ASSERT_EQ(runner->resumedAt.size(), 1u) << k.seconds;
+    EXPECT_EQ(runner->resumedAt[0], k.frame) << k.seconds;
 }
+
+INSTANTIATE_TEST_SUITE_P(Waits, SequenceSecondsTest,
+                         ::testing::Values(SecondsCase{1.0, 61}, SecondsCase{0.5, 31}, SecondsCase{0.0, 2},
+                                           SecondsCase{1.0 / 60.0, 2}));
 
 TEST_F(SequenceTest, EndOfFrameAndUntil) {
     std::vector<std::string> log;

@@ -51,20 +51,15 @@ class HairStatsTest : public testing_support::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        GameManager::currentQuest.clear();
         Fresh();
     }
     void TearDown() override {
-        testing_support::ResetEngine();
-        GameManager::currentQuest.clear();
         TempDataFolder::TearDown();
     }
 
     // A new process's scene: nothing of the last one is left.
     void Fresh() {
         testing_support::ResetEngine();
-        engine::Resources::Clear();
-        HairBehaviourController::scalpColors.clear();
         content::RegisterHairTemplates();
         content::RegisterAbby();
         engine::Resources::RegisterTemplate("Characters/Tina", [this](Node& root) { BuildTina(root); });

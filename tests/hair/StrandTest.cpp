@@ -32,7 +32,6 @@ class StrandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetEngine();
-        engine::Resources::Clear();
         content::RegisterHairTemplates();
         pool = Node::Create("HairPool");
     }

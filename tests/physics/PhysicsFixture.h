@@ -12,6 +12,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "support/FrameDriver.h"
 
 namespace physics_test {
 
@@ -20,17 +21,14 @@ using namespace engine;
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Reset();
-        Physics2D::Reset();
-        Time::Reset();
+        testing_support::ResetEngine();
         logId_ = Log::AddListener([this](LogLevel level, const std::string& line) {
             if (level >= LogLevel::Warning) warnings.push_back(line);
         });
     }
     void TearDown() override {
         Log::RemoveListener(logId_);
-        SceneManager::Reset();
-        Physics2D::Reset();
+        testing_support::ResetEngine();
     }
 
     // One frame of the loop as far as physics is concerned; returns the steps taken.

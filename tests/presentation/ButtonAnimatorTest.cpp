@@ -19,11 +19,8 @@ namespace {
 
 class ButtonAnimatorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing_support::ResetEngine();
-        Tweener::Clear();
-    }
-    void TearDown() override { Tweener::Clear(); }
+    void SetUp() override { testing_support::ResetEngine(); }
+    void TearDown() override { testing_support::ResetEngine(); }
 
     // A button as a scene builds it: its parts first, then enabled together.
     ButtonAnimator* Make(std::vector<TweenData> entries = {}) {

@@ -34,11 +34,8 @@ TweenData Move(Vec3 to, float duration = 1.0f) {
 
 class TweenAnimatorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing_support::ResetEngine();
-        Tweener::Clear();
-    }
-    void TearDown() override { Tweener::Clear(); }
+    void SetUp() override { testing_support::ResetEngine(); }
+    void TearDown() override { testing_support::ResetEngine(); }
 
     // A plain node with an animator over `entries`; parts are added before it
     // is enabled, as a scene would.

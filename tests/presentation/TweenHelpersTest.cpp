@@ -19,11 +19,8 @@ namespace {
 
 class TweenHelpersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing_support::ResetEngine();
-        Tweener::Clear();
-    }
-    void TearDown() override { Tweener::Clear(); }
+    void SetUp() override { testing_support::ResetEngine(); }
+    void TearDown() override { testing_support::ResetEngine(); }
 };
 
 TEST_F(TweenHelpersTest, TheStarFliesFromInFrontOfTheCameraToItsDestination) {

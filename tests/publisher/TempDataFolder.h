@@ -15,6 +15,7 @@
 #include "sdk/FirebaseAnalytics.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/DataManager.h"
+#include "support/FrameDriver.h"
 
 namespace testing_support {
 
@@ -32,10 +33,8 @@ protected:
         engine::FileSystem::SetDataPath(data);
         engine::FileSystem::SetAssetsPath(assets);
         ResetProcess();
-        engine::Time::Reset();
+        // Settings the executable applies at start, not state a restart forgets.
         engine::Device::Reset();
-        engine::Analytics::ClearRecent();
-        sdk::FirebaseAnalytics::Clear();
         hairsalon::DataManager::SetAuthoringEnvironment(false);
     }
 
@@ -48,10 +47,7 @@ protected:
     }
 
     // What a restart forgets: everything in memory.
-    static void ResetProcess() {
-        hairsalon::SavedData::Reset();
-        engine::Prefs::Reload();
-    }
+    static void ResetProcess() { testing_support::ResetEngine(); }
 
     std::string File(const std::string& name) const { return data + "/" + name; }
 

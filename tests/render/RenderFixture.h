@@ -29,7 +29,6 @@ protected:
 
     void Start(int w, int h) {
         testing_support::ResetEngine();
-        SortingLayers::Reset();
         renderer.reset();
         RendererSettings s;
         s.width = w;

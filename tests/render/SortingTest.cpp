@@ -36,32 +36,34 @@ TEST(SortingLayerTable, DefaultsAndAppend) {
 }
 
 // Two opaque squares on top of each other: which one is seen.
-TEST_F(RenderFixture, TwoDrawablesByLayerOrderZAndSubmission) {
-    struct Case {
-        const char* what;
-        Placed first, second;  // created in this order
-        bool secondOnTop;
-    };
-    const Case cases[] = {
-        {"layer beats order", {"Hair", -5, 0}, {"Character", 50, 0}, false},
-        {"later layer wins", {"Background", 9, 0}, {"Default", 0, 0}, true},
-        {"order in layer", {"Default", 3, 0}, {"Default", 2, 0}, false},
-        {"order beats z", {"Default", 1, 5}, {"Default", 0, -5}, false},
-        {"larger z is farther", {"Default", 0, -1}, {"Default", 0, 1}, false},
-        {"ties: submission", {"Default", 0, 0}, {"Default", 0, 0}, true},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        auto* a = Quad("first", {0, 0, c.first.z}, 2, RED)->GetComponent<MeshRenderer>();
-        auto* b = Quad("second", {0, 0, c.second.z}, 2, BLUE)->GetComponent<MeshRenderer>();
-        a->SetSortingLayerName(c.first.layer);
-        a->sortingOrder = c.first.order;
-        b->SetSortingLayerName(c.second.layer);
-        b->sortingOrder = c.second.order;
-        Render();
-        EXPECT_EQ(At({0, 0, 0}), c.secondOnTop ? BLUE : RED) << c.what;
-    }
+struct TwoDrawablesCase {
+    const char* what;
+    Placed first, second;  // created in this order
+    bool secondOnTop;
+};
+
+class TwoDrawablesTest : public RenderFixture, public ::testing::WithParamInterface<TwoDrawablesCase> {};
+
+TEST_P(TwoDrawablesTest, ByLayerOrderZAndSubmission) {
+    const TwoDrawablesCase& c = GetParam();
+    auto* a = Quad("first", {0, 0, c.first.z}, 2, RED)->GetComponent<MeshRenderer>();
+    auto* b = Quad("second", {0, 0, c.second.z}, 2, BLUE)->GetComponent<MeshRenderer>();
+    a->SetSortingLayerName(c.first.layer);
+    a->sortingOrder = c.first.order;
+    b->SetSortingLayerName(c.second.layer);
+    b->sortingOrder = c.second.order;
+    Render();
+    EXPECT_EQ(At({0, 0, 0}), c.secondOnTop ? BLUE : RED) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TwoDrawablesTest,
+    ::testing::Values(TwoDrawablesCase{"layer beats order", {"Hair", -5, 0}, {"Character", 50, 0}, false},
+                      TwoDrawablesCase{"later layer wins", {"Background", 9, 0}, {"Default", 0, 0}, true},
+                      TwoDrawablesCase{"order in layer", {"Default", 3, 0}, {"Default", 2, 0}, false},
+                      TwoDrawablesCase{"order beats z", {"Default", 1, 5}, {"Default", 0, -5}, false},
+                      TwoDrawablesCase{"larger z is farther", {"Default", 0, -1}, {"Default", 0, 1}, false},
+                      TwoDrawablesCase{"ties: submission", {"Default", 0, 0}, {"Default", 0, 0}, true}));
 
 TEST_F(RenderFixture, SubmissionOrderIsStableAcrossManyEquals) {
     // Many equal keys: the last one enabled stays on top frame after frame.

@@ -31,8 +31,6 @@ class GameFlowTest : public testing_support::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        testing_support::ResetEngine();
-        GameManager::ResetState();
         SavedData::Init();
         for (const char* name : {"Pellimo_Intro", "MainMenuScene", "MainMenuScene2", "HairstylingScene",
                                  "ProgressScene", "GalleryScene", "PhotoEditingScene"})

@@ -21,8 +21,6 @@ class PlayerControllerTest : public testing_support::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        testing_support::ResetEngine();
-        GameManager::ResetState();
         SavedData::Init();
     }
     void TearDown() override {
@@ -77,7 +75,7 @@ TEST_F(PlayerControllerTest, AReturningPlayerKeepsOnlyKnownKinds) {
     };
     for (Case k : {Case{-1, 0}, Case{1, 1}, Case{2, 2}, Case{7, 0}}) {
         testing_support::ResetEngine();
-        GameManager::ResetState();
+        SavedData::Init();
         Player p = Player::NewPlayer();
         p.money = 321;
         DataManager::SaveData("player_data", p);

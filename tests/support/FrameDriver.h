@@ -1,34 +1,29 @@
 #pragma once
-// Drives frames through the frame loop's own stages, without a window or renderer,
-// so engine promises can be pinned in isolation.
+// Drives frames through the executable's own stage list (every stage but the drawing,
+// which needs an app's renderer), with the publisher services installed as the
+// executable installs them, and resets every static subsystem between tests.
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SequenceScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "src/publisher/PublisherServices.h"
 
 namespace testing_support {
 
 inline void StepFrame(float dt = 1.0f / 60.0f) {
-    engine::Time::BeginFrame(dt);
-    engine::App::StepWorld(dt);
-    engine::Audio::Update();
-    engine::App::EndFrame();
+    hairsalon::InstallPublisherServices();
+    engine::App::RunFrame(dt);
 }
 
 inline void StepFrames(int n, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) StepFrame(dt);
 }
 
-// Fresh scenes, clock, input and sequences for every test.
-inline void ResetEngine() {
-    engine::SceneManager::Reset();
-    engine::Physics2D::Reset();
-    engine::SequenceScheduler::Clear();
-    engine::Input::Reset();
-    engine::Time::Reset();
-}
+// What a new process has: every registered static subsystem forgets its state.
+inline void ResetEngine() { engine::ResetRegistry::ResetAll(); }
 
 }  // namespace testing_support

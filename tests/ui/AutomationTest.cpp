@@ -25,7 +25,6 @@ class Automation : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::ResetEngine();
-        EventSystem::Reset();
         AppSettings s;
         s.headless = true;
         s.width = 1280;
@@ -38,7 +37,6 @@ protected:
     }
     void TearDown() override {
         testing_support::ResetEngine();
-        EventSystem::Reset();
         app.reset();
     }
     Button* MakeButton(const std::string& name, Vec2 anchored, Vec2 size, Node* parent = nullptr) {

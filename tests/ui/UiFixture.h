@@ -1,7 +1,7 @@
 #pragma once
-// A headless renderer, fresh engine and UI state, a frame driver that runs the EventSystem
-// where the frame loop does (right after input), and helpers to build canvases and elements
-// and to move the pointer.
+// A headless renderer, fresh engine and UI state, the frame loop's stage list as the frame
+// driver (the EventSystem runs in the input stage), and helpers to build canvases and
+// elements and to move the pointer.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,7 +21,7 @@ namespace ui_test {
 
 using namespace engine;
 
-// One frame in the frame loop's order, with the EventSystem after input.
+// One frame: the executable's stages, drawing aside (Render draws when a test reads pixels).
 inline void UiFrame(float dt = 1.0f / 60.0f) { testing_support::StepFrame(dt); }
 
 inline void UiFrames(int n, float dt = 1.0f / 60.0f) { testing_support::StepFrames(n, dt); }
@@ -31,14 +31,12 @@ protected:
     void SetUp() override { Start(960, 540); }
     void TearDown() override {
         testing_support::ResetEngine();
-        EventSystem::Reset();
         renderer.reset();
     }
 
     // Output of w x h pixels (960 x 540 is scale 0.5 of the 1920 x 1080 reference).
     void Start(int w, int h) {
         testing_support::ResetEngine();
-        EventSystem::Reset();
         renderer.reset();
         RendererSettings s;
         s.width = w;

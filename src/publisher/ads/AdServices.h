@@ -4,6 +4,7 @@
 // refused: false, and the callback is never called, so nothing is paid.
 #include <functional>
 
+#include "engine/core/ResetRegistry.h"
 #include "src/publisher/ads/AdLocationKeyword.h"
 #include "src/publisher/ads/OnAdFinished.h"
 
@@ -31,6 +32,10 @@ private:
     friend class AdMediation;
     static inline int state_ = STATE_DISABLED;
     static inline std::function<void(const AdLocationKeyword&)> observer_;
+    static inline const bool resetRegistered_ = engine::ResetRegistry::Register("AdServices", [] {
+        state_ = STATE_DISABLED;
+        observer_ = nullptr;
+    });
 };
 
 }  // namespace hairsalon

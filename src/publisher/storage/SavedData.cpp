@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
@@ -420,5 +421,9 @@ void SavedData::Reset() {
     has_modifications_ = false;
     time_since_first_modification_ = 0;
 }
+
+namespace {
+const bool kResetRegistered = engine::ResetRegistry::Register("SavedData", [] { SavedData::Reset(); });
+}  // namespace
 
 }  // namespace hairsalon

@@ -1,0 +1,21 @@
+#include "src/publisher/PublisherServices.h"
+
+#include "engine/core/App.h"
+#include "src/publisher/storage/SavedData.h"
+
+namespace hairsalon {
+
+namespace {
+// The services in the order they tick; a new service adds its tick here.
+constexpr void (*kServiceTicks[])() = {
+    &SavedData::Update,
+};
+}  // namespace
+
+void TickPublisherServices() {
+    for (auto tick : kServiceTicks) tick();
+}
+
+void InstallPublisherServices() { engine::App::SetServiceHook("publisher", &TickPublisherServices); }
+
+}  // namespace hairsalon
