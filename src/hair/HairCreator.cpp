@@ -1,6 +1,7 @@
 #include "src/hair/HairCreator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
@@ -116,7 +117,9 @@ void HairCreator::RecalculateCurrentPointsCount() {
             cur = cur->GetChild(0);
         }
     }
-    maxPointsCount = std::min(static_cast<int>(sum), initialPointsCount);
+    // Clamped as a float first: a huge or broken length factor must not overflow the int.
+    const float limit = static_cast<float>(std::max(initialPointsCount, 0));
+    maxPointsCount = std::isnan(sum) ? 0 : static_cast<int>(std::clamp(sum, 0.0f, limit));
 }
 
 void HairCreator::RecalculateMass() {

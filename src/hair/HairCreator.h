@@ -48,6 +48,7 @@ public:
     float forceMultiplyer = 40;
     // Length classes: 0 short, 1 medium, 2 long.
     static constexpr int TOTAL_MATERIAL_SIZES = 3;
+    static constexpr int kDefaultTextureLength = 2;
     static constexpr std::string_view tintColor = "_TintColor";
     static constexpr std::string_view bounce = "Bounce";
 
@@ -55,7 +56,7 @@ public:
     // [length class][texture type]
     std::vector<std::vector<MaterialPtr>> materials;
     int chosenTextureType = 0;
-    int chosenTextureLength = 2;
+    int chosenTextureLength = kDefaultTextureLength;
     std::shared_ptr<HairPath> path;
     std::shared_ptr<engine::Mesh> mesh;
     engine::Ref<engine::MeshFilter> meshFilter;

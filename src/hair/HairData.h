@@ -2,12 +2,14 @@
 // HairData: the saved state of one character's hair, over its active strands:
 // which strands there are, every point's turn and length factor, every strand's
 // texture and colours. Saved as "<character>_Hair".
+#include <limits>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/Color32.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
+#include "src/hair/HairCreator.h"
 #include "src/salon/Record.h"
 #include "src/salon/RecordValues.h"
 
@@ -16,8 +18,6 @@ class RigidBody2D;
 }
 
 namespace hairsalon {
-
-class HairCreator;
 
 struct HairData {
     static constexpr const char* kTypeName = "HairData";
@@ -38,16 +38,23 @@ struct HairData {
     // Empty, for loading.
     HairData() = default;
     // Collects the current state of the given strands and bodies (the registry's lists);
-    // strands and bodies on inactive nodes are left out.
+    // strands and bodies that are not active in their pool (HairStats::ActiveInPool) are left
+    // out. Each strand's colour block is exactly 2 x its point count.
     HairData(const std::vector<engine::Ref<HairCreator>>& hairCreators,
              const std::vector<engine::Ref<engine::RigidBody2D>>& pointsRb);
 
     bool operator==(const HairData&) const = default;
 
     static constexpr auto Fields() {
-        return std::tuple{Field{"positions", &HairData::positions}, Field{"rotations", &HairData::rotations},
-                          Field{"scales", &HairData::scales},       Field{"hairTypes", &HairData::hairTypes},
-                          Field{"hairLengths", &HairData::hairLengths}, Field{"colors", &HairData::colors}};
+        // A length factor is never negative; an entry without one is a full-length point.
+        constexpr Range factor{0, std::numeric_limits<double>::infinity(), 1};
+        constexpr Range lengthClass{0, HairCreator::TOTAL_MATERIAL_SIZES - 1, HairCreator::kDefaultTextureLength};
+        return std::tuple{Field{"positions", &HairData::positions},
+                          Field{"rotations", &HairData::rotations},
+                          Field{"scales", &HairData::scales, factor},
+                          Field{"hairTypes", &HairData::hairTypes, Range{0}},
+                          Field{"hairLengths", &HairData::hairLengths, lengthClass},
+                          Field{"colors", &HairData::colors}};
     }
 };
 

@@ -22,6 +22,7 @@ Vec2 HairPath::operator[](int i) const {
 }
 
 const std::array<Vec2, 4>& HairPath::GetPointsInSegment(int i) {
+    if (i < 0 || i >= NumSegments()) throw std::out_of_range("HairPath segment " + std::to_string(i));
     for (int k = 0; k < 4; ++k) pointsInSegment[static_cast<size_t>(k)] = points[static_cast<size_t>(i * 3 + k)];
     return pointsInSegment;
 }
@@ -38,6 +39,7 @@ void HairPath::AddSegment(Vec2 p) {
 }
 
 void HairPath::MovePoint(int i, Vec2 pos) {
+    if (i < 0 || i >= NumPoints()) throw std::out_of_range("HairPath index " + std::to_string(i));
     if (i % 3 != 0) return;
     points[static_cast<size_t>(i)] = pos;
     AutoSetAllAffectedControlPoints(i);

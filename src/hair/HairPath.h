@@ -19,9 +19,10 @@ public:
     engine::Vec2 operator[](int i) const;
     int NumPoints() const { return static_cast<int>(points.size()); }
     int NumSegments() const { return NumPoints() / 3; }
-    // Points 3i .. 3i+3, in a reused buffer.
+    // Points 3i .. 3i+3, in a reused buffer; throws std::out_of_range for a segment outside the path.
     const std::array<engine::Vec2, 4>& GetPointsInSegment(int i);
     // Moves an anchor (i % 3 == 0) and re-sets the controls around it; other indices do nothing.
+    // Throws std::out_of_range for an index outside the path.
     void MovePoint(int i, engine::Vec2 pos);
     // Moves anchors 0, 1, 2, ... (at most as many as the path has) to `anchors`. The
     // same result as MovePoint on each anchor from the root to the tip, with each

@@ -158,7 +158,7 @@ void HairStats::PrepareHairPoolForLoading() {
 
     std::unordered_set<std::string> activeNames;
     for (HairCreator* hc : pool->GetComponentsInChildren<HairCreator>(true)) {
-        if (hc->node().activeSelf()) {
+        if (ActiveInPool(hc->node())) {
             activeAtStart.emplace_back(&hc->node());
             activeNames.insert(hc->node().name);
         }
@@ -202,10 +202,16 @@ void HairStats::AssignDrawOrders(std::vector<Node*> strandNodes) {
     assign(strandNodes.rbegin(), strandNodes.rend(), false);
 }
 
+bool HairStats::ActiveInPool(const Node& node) {
+    for (const Node* n = &node; n && n->name != "HairPool"; n = n->parent())
+        if (!n->activeSelf()) return false;
+    return true;
+}
+
 void HairStats::CollectActivePoints() {
     activePointsRb.clear();
     for (const auto& ref : pointsRb)
-        if (RigidBody2D* body = ref.get(); body && body->node().activeInHierarchy()) activePointsRb.push_back(ref);
+        if (RigidBody2D* body = ref.get(); body && ActiveInPool(body->node())) activePointsRb.push_back(ref);
 }
 
 void HairStats::LoadData(const std::optional<HairData>& hair, const std::optional<ScalpData>& scalp) {
@@ -311,12 +317,23 @@ bool HairStats::SaveHairData() {
         Log::Warning("HairStats: no character's hair is loaded; nothing saved");
         return false;
     }
-    currentHairData = HairData(hairCreators, pointsRb);
+    HairData hair(hairCreators, pointsRb);
+    if (hair.positions.empty() && !AllStrandsPresent()) {
+        // Strands that are gone are not strands switched off: keep the record that has them.
+        Log::Warning("HairStats: the strands of \"" + CharacterName() +
+                     "\" are no longer there; the saved hair is kept as it was");
+        return false;
+    }
+    currentHairData = std::move(hair);
     currentScalpData = ScalpData(HairBehaviourController::scalpColors);
     hairDataKey = CharacterName() + "_Hair";
     engine::MeshFilter* scalp = hairScalp.get();
     scalpDataKey = scalp ? scalp->node().name : std::string();
     return SaveRecords(hairDataKey, *currentHairData, scalpDataKey, *currentScalpData);
+}
+
+bool HairStats::AllStrandsPresent() {
+    return std::all_of(hairCreators.begin(), hairCreators.end(), [](const auto& ref) { return ref.get() != nullptr; });
 }
 
 void HairStats::SetSelectedCharacterInfo() {

@@ -80,6 +80,10 @@ public:
     // Stops every registered strand (placer, layer switcher, animator, mesh
     // builder); they stay as last drawn.
     static void DisableAllHairCreators();
+    // What "active" means for strands and points, in saving, loading and for the tools: the
+    // node and its parents up to the "HairPool" are switched on. Whether the character itself
+    // is shown does not matter, so a hidden character saves and loads the same strands.
+    static bool ActiveInPool(const engine::Node& node);
     // The loaded character's name: the hair pool's grandparent; empty when none.
     static std::string CharacterName();
     // Draw orders from left to right: back strands get rightLayer 49, 48, ...,
@@ -94,6 +98,8 @@ private:
     void LoadData(const std::optional<HairData>& hair, const std::optional<ScalpData>& scalp);
     static void FreezeRootsRotations();
     static void CollectActivePoints();
+    // Whether every registered strand still exists.
+    static bool AllStrandsPresent();
     engine::Sequence FinishLoading();
 
     engine::SequenceHandle finishing_;

@@ -12,6 +12,11 @@ namespace hairsalon {
 struct Player {
     static constexpr const char* kTypeName = "Player";
     static constexpr int kTiles = 50;
+    // The last quest's tile: finishing it never moves tileReached further.
+    static constexpr int kMaxTileReached = 20;
+    static constexpr int kMaxStarsPerTile = 3;
+    // Themes urban 0 ... unicorn 6.
+    static constexpr int kLastTheme = 6;
 
     std::vector<int32_t> toolsOwned;
     std::vector<double> timesSinceLastCollection;
@@ -46,23 +51,24 @@ struct Player {
         return p;
     }
 
+    static constexpr Range kFillLevel{0, 1};
     static constexpr auto Fields() {
         return std::tuple{Field{"toolsOwned", &Player::toolsOwned},
                           Field{"timesSinceLastCollection", &Player::timesSinceLastCollection},
                           Field{"objectStickersOwned", &Player::objectStickersOwned},
                           Field{"textStickersOwned", &Player::textStickersOwned},
                           Field{"filtersOwned", &Player::filtersOwned},
-                          Field{"tilesStars", &Player::tilesStars},
-                          Field{"tileReached", &Player::tileReached},
-                          Field{"selectedTheme", &Player::selectedTheme},
-                          Field{"coloringConsumableLeft", &Player::coloringConsumableLeft},
-                          Field{"shampoo1ConsumableLeft", &Player::shampoo1ConsumableLeft},
-                          Field{"shampoo2ConsumableLeft", &Player::shampoo2ConsumableLeft},
-                          Field{"shampoo3ConsumableLeft", &Player::shampoo3ConsumableLeft},
-                          Field{"particles1ConsumableLeft", &Player::particles1ConsumableLeft},
-                          Field{"particles2ConsumableLeft", &Player::particles2ConsumableLeft},
-                          Field{"particles3ConsumableLeft", &Player::particles3ConsumableLeft},
-                          Field{"money", &Player::money},
+                          Field{"tilesStars", &Player::tilesStars, Range{0, kMaxStarsPerTile}},
+                          Field{"tileReached", &Player::tileReached, Range{0, kMaxTileReached}},
+                          Field{"selectedTheme", &Player::selectedTheme, Range{0, kLastTheme}},
+                          Field{"coloringConsumableLeft", &Player::coloringConsumableLeft, kFillLevel},
+                          Field{"shampoo1ConsumableLeft", &Player::shampoo1ConsumableLeft, kFillLevel},
+                          Field{"shampoo2ConsumableLeft", &Player::shampoo2ConsumableLeft, kFillLevel},
+                          Field{"shampoo3ConsumableLeft", &Player::shampoo3ConsumableLeft, kFillLevel},
+                          Field{"particles1ConsumableLeft", &Player::particles1ConsumableLeft, kFillLevel},
+                          Field{"particles2ConsumableLeft", &Player::particles2ConsumableLeft, kFillLevel},
+                          Field{"particles3ConsumableLeft", &Player::particles3ConsumableLeft, kFillLevel},
+                          Field{"money", &Player::money, Range{0}},
                           Field{"refundReceived", &Player::refundReceived}};
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -93,22 +94,22 @@ bool PlayerController::PerformPurchase(int price) {
         return false;
     }
     previousMoneyAmount = static_cast<float>(player.money);
-    player.money -= price;
+    AddMoney(-static_cast<int64_t>(price));
     if (auto* sounds = SoundsController::Instance()) sounds->PlayOnce(ON_PURCHASE, false);
-    StartSequence(AnimateCounter(static_cast<float>(player.money), 1.0f));
+    StartSequence(AnimateCounter(player.money, 1.0f));
     return true;
 }
 
 void PlayerController::PerformMoneyAddition(int moneyToAdd) {
     previousMoneyAmount = static_cast<float>(player.money);
-    player.money += moneyToAdd;
-    StartSequence(AnimateCounter(static_cast<float>(player.money), 1.0f));
+    AddMoney(moneyToAdd);
+    StartSequence(AnimateCounter(player.money, 1.0f));
 }
 
 void PlayerController::GiveMoneyAsReward(int amount) {
-    player.money += amount;
+    AddMoney(amount);
     SavePlayerData();
-    StartSequence(AnimateCounter(static_cast<float>(player.money), 1.0f));
+    StartSequence(AnimateCounter(player.money, 1.0f));
 }
 
 int PlayerController::AdCoinsForTile(int tile) {
@@ -128,9 +129,9 @@ void PlayerController::GetMoneyForAd() {
 void PlayerController::OnAdForMoneyFinished(bool completed) {
     if (!completed) return;
     GameManager::canShowInterstitial = false;
-    player.money += GetAdCoinsAmount();
+    AddMoney(GetAdCoinsAmount());
     SavePlayerData();
-    StartSequence(AnimateCounter(static_cast<float>(player.money), 1.0f));
+    StartSequence(AnimateCounter(player.money, 1.0f));
     watchAdForMoneyClickAmount += 1;
     GameManager::totalAdsWatchedAmount += 1;
     if (auto* events = GameEventsManager::Instance()) {
@@ -151,22 +152,30 @@ void PlayerController::SavePlayerData() {
     }
 }
 
-engine::Sequence PlayerController::AnimateCounter(float target, float duration) {
+void PlayerController::AddMoney(int64_t amount) {
+    // A balance never wraps: it stays between 0 and the largest one a record holds.
+    player.money = static_cast<int32_t>(
+        std::clamp(static_cast<int64_t>(player.money) + amount, int64_t{0}, int64_t{INT32_MAX}));
+}
+
+engine::Sequence PlayerController::AnimateCounter(int target, float duration) {
     const float start = previousMoneyAmount;
+    const float end = static_cast<float>(target);
     float t = 0;
     while (t < duration) {
         t += engine::Time::deltaTime();
-        float value = start + (target - start) * std::min(t / duration, 1.0f);
+        float value = start + (end - start) * std::min(t / duration, 1.0f);
         previousMoneyAmount = value;
         if (engine::Text* label = moneyText.get()) {
-            std::string shown = std::to_string(static_cast<int>(value));
+            // Through 64 bits: the float of the largest balance is one past the int range.
+            std::string shown = std::to_string(static_cast<int64_t>(value));
             if (label->text != shown) label->text = shown;
         }
         if (t >= duration) break;
         co_await engine::NextFrame{};
     }
-    previousMoneyAmount = target;
-    ShowMoney(static_cast<int>(target));
+    previousMoneyAmount = end;
+    ShowMoney(target);
 }
 
 }  // namespace hairsalon

@@ -2,6 +2,7 @@
 // PlayerController: holds the player record for the whole run and is the coin
 // wallet: purchases, rewards, coins for an ad, and the animated coin counter.
 // A persistent singleton: the first instance survives scene changes.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -58,7 +59,8 @@ private:
     void LoadPlayer();
     void OnSceneLoaded(engine::Scene& scene);
     void ShowMoney(int amount);
-    engine::Sequence AnimateCounter(float target, float duration);
+    void AddMoney(int64_t amount);
+    engine::Sequence AnimateCounter(int target, float duration);
 
     static inline engine::Ref<PlayerController> instance_;
     int handlerId_ = 0;

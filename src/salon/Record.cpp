@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/Log.h"
+
 namespace hairsalon::record_detail {
 
 double ShortFloat(float value) {
@@ -10,6 +12,19 @@ double ShortFloat(float value) {
     double out = value;
     if (ec == std::errc()) std::from_chars(buffer, end, out);
     return out;
+}
+
+void Report(const char* type, const char* field, const Adjustments& a) {
+    if (a.clamped == 0 && a.defaulted == 0 && a.nonFinite == 0) return;
+    std::string text = std::string(type) + "." + field + ":";
+    auto add = [&](int count, const char* what) {
+        if (count > 0) text += " " + std::to_string(count) + " " + what + ";";
+    };
+    add(a.clamped, "number(s) outside the field's range read as its nearest end");
+    add(a.defaulted, "null or non-number value(s) read as the default");
+    add(a.nonFinite, "non-finite number(s) written as the default");
+    text.pop_back();
+    engine::Log::Warning(text);
 }
 
 }  // namespace hairsalon::record_detail

@@ -131,3 +131,19 @@ TEST(HairPath, MovingAllAnchorsAtOnceEqualsMovingThemOneByOne) {
     fewAll.MoveAnchors(anchors.data(), 5);
     EXPECT_EQ(fewOne.points, fewAll.points);
 }
+
+TEST(HairPath, IndicesOutsideThePathAreAnErrorAndChangeNothing) {
+    HairPath path = StraightPath(13, 1.0f);  // 37 points, 12 segments
+    const std::vector<Vec2> before = path.points;
+    for (int i : {-3, -1, -36, 37, 39, 40, 1 << 30, -(1 << 30)}) {
+        EXPECT_THROW(path.MovePoint(i, {5, 5}), std::out_of_range) << i;
+        EXPECT_THROW(path[i], std::out_of_range) << i;
+    }
+    for (int s : {-1, 12, 13, 1 << 29}) EXPECT_THROW(path.GetPointsInSegment(s), std::out_of_range) << s;
+    EXPECT_EQ(path.points, before);
+    // The first and last anchor and segment are inside.
+    path.MovePoint(36, {40, 0});
+    EXPECT_EQ(path[36], (Vec2{40, 0}));
+    EXPECT_EQ(path.GetPointsInSegment(11)[3], (Vec2{40, 0}));
+    EXPECT_EQ(path.GetPointsInSegment(0)[0], (Vec2{0, 0}));
+}

@@ -289,7 +289,7 @@ TEST_F(HairStatsTest, HairIsRestoredOnlyFromTwoReadableRecords) {
         {"no hair record", File::Missing, File::Saved},
         {"hair file is not an envelope", File::BadEnvelope, File::Saved},
         {"scalp text is not JSON", File::Saved, File::BadJson},
-        {"hair colours are not colours", File::BadJson, File::Saved},
+        {"hair colours are not a list", File::BadJson, File::Saved},
     };
     const std::string goodHair = FileSystem::ReadText(SavedFile("HairData", "Tina_Hair"));
     const std::string goodScalp = FileSystem::ReadText(SavedFile("ScalpData", "Tina_HairScalp"));
@@ -303,7 +303,7 @@ TEST_F(HairStatsTest, HairIsRestoredOnlyFromTwoReadableRecords) {
                 case File::BadJson: FileSystem::WriteText(path, StringEnvelope::Encode(badJson)); break;
             }
         };
-        put(c.hair, SavedFile("HairData", "Tina_Hair"), goodHair, R"({"colors":["red"]})");
+        put(c.hair, SavedFile("HairData", "Tina_Hair"), goodHair, R"({"colors":{"r":1}})");
         put(c.scalp, SavedFile("ScalpData", "Tina_HairScalp"), goodScalp, "{colors");
         Fresh();
         Seat();
@@ -511,4 +511,95 @@ TEST_F(HairStatsTest, AbbyIsASeatableBunnyWithAFullHeadOfHair) {
     Fresh();
     Seat("Abby");
     EXPECT_EQ(Current(), saved);
+}
+
+TEST_F(HairStatsTest, ASaveRightAfterACutKeepsEveryStrandsColours) {
+    Seat();
+    StepFrames(2);
+    // Paint each strand its own colour, then cut the first one without a frame to follow.
+    int k = 0;
+    for (HairCreator* hc : Creators()) {
+        for (Color32& c : hc->colors) c = {static_cast<uint8_t>(50 * k), 7, 7, 255};
+        ++k;
+    }
+    HairCreator* cut = Creators()[0];
+    for (size_t j = 2; j < Chain(cut).size(); ++j) Chain(cut)[j]->transform().SetLocalScale({0, 0, 0});
+    cut->RecalculateCurrentPointsCount();
+    const int cutCount = cut->maxPointsCount;
+    ASSERT_LT(cutCount, 48);
+    ASSERT_TRUE(stats->SaveHairData());
+    size_t blocks = 0;
+    for (HairCreator* hc : Creators()) blocks += static_cast<size_t>(2 * hc->maxPointsCount);
+    EXPECT_EQ(HairStats::currentHairData->colors.size(), blocks);
+
+    Fresh();
+    Seat();
+    k = 0;
+    for (HairCreator* hc : Creators()) {
+        SCOPED_TRACE(hc->node().name);
+        EXPECT_EQ(hc->colors, std::vector<Color32>(static_cast<size_t>(2 * hc->maxPointsCount),
+                                                   Color32{static_cast<uint8_t>(50 * k), 7, 7, 255}));
+        ++k;
+    }
+    EXPECT_EQ(Creators()[0]->maxPointsCount, cutCount);
+}
+
+TEST_F(HairStatsTest, ASaveWhileTheCharacterIsHiddenKeepsItsStrands) {
+    inactive = {3};
+    Node* character = Seat();
+    StepFrames(2);
+    Restyle();
+    ASSERT_TRUE(stats->SaveHairData());
+    const HairData styled = *HairStats::currentHairData;
+    ASSERT_EQ(styled.positions.size(), 3u);
+
+    // Hidden between visits: the same strands are the active ones.
+    character->SetActive(false);
+    ASSERT_TRUE(stats->SaveHairData());
+    EXPECT_EQ(*HairStats::currentHairData, styled);
+    Fresh();
+    Seat();
+    EXPECT_EQ(Current(), styled);
+    EXPECT_EQ(HairStats::activePointsRb.size(), 3u * 5);
+
+    // Strands that are gone are not "no strands": the styled record stays.
+    for (auto& hc : HairStats::hairCreators) engine::Destroy(&hc->node());
+    StepFrame();
+    EXPECT_FALSE(HairStats::hairCreators.empty());
+    Node::Create("Salon2")->AddComponent<HairStats>()->SaveHairData();
+    EXPECT_EQ(DataManager::LoadData<HairData>("Tina_Hair"), styled);
+
+    // A pool whose strands are all switched off really has none.
+    Fresh();
+    Seat();
+    for (HairCreator* hc : Creators()) hc->node().SetActive(false);
+    ASSERT_TRUE(stats->SaveHairData());
+    EXPECT_TRUE(DataManager::LoadData<HairData>("Tina_Hair")->positions.empty());
+}
+
+TEST_F(HairStatsTest, OutOfRangeNumbersInARecordStayInsideTheStrand) {
+    Seat();
+    StepFrames(2);
+    int k = 0;
+    for (HairCreator* hc : Creators()) {
+        for (Color32& c : hc->colors) c = {static_cast<uint8_t>(60 * k), 1, 2, 255};
+        ++k;
+    }
+    ASSERT_TRUE(stats->SaveHairData());
+    const HairData good = *HairStats::currentHairData;
+    const std::vector<Color32> lastColours = Creators().back()->colors;
+    for (float huge : {1e30f, 3.4e38f}) {
+        SCOPED_TRACE(huge);
+        HairData hair = good;
+        for (size_t i = 0; i < 5; ++i) hair.scales[i] = huge;  // the whole first strand, at full length
+        hair.hairLengths[1] = 1 << 30;
+        DataManager::SaveData("Tina_Hair", hair);
+        Fresh();
+        Seat();
+        EXPECT_EQ(Creators()[0]->maxPointsCount, Creators()[0]->initialPointsCount);
+        EXPECT_EQ(Creators()[1]->chosenTextureLength, HairCreator::TOTAL_MATERIAL_SIZES - 1);
+        // The first strand's block is still its own: the others keep their colours.
+        EXPECT_EQ(Creators().back()->colors, lastColours);
+        StepFrames(2);
+    }
 }

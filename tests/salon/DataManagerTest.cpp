@@ -108,7 +108,7 @@ TEST_F(DataManagerTest, EmptyOrUnreadableSavedFileIsNoneEvenWithADefault) {
 TEST_F(DataManagerTest, CorruptSavedFilesGiveAClearErrorAndStayOnDisk) {
     FileSystem::CreateDirectory(data + "/Data/Player");
     const std::string cases[] = {"garbage", hairsalon::StringEnvelope::Encode("{\"coins\":"),
-                                 hairsalon::StringEnvelope::Encode("{\"coins\":\"many\"}"),
+                                 hairsalon::StringEnvelope::Encode("{\"name\":7}"),
                                  hairsalon::StringEnvelope::Encode("[1,2]")};
     for (const std::string& bytes : cases) {
         FileSystem::WriteText(SavedFile("bad"), bytes);

@@ -127,3 +127,21 @@ TEST_F(PlayerControllerTest, TheCounterEndsOnTheExactBalance) {
     StepFrame(0.07f);
     EXPECT_EQ(label->text, "87");
 }
+
+TEST_F(PlayerControllerTest, TheBalanceNeverWraps) {
+    PlayerController& pc = Start();
+    engine::Node* counter = engine::Node::Create("PlayerMoneyAmount");
+    pc.moneyText = counter->AddComponent<engine::Text>();
+    pc.player.money = 2147483600;
+    pc.previousMoneyAmount = static_cast<float>(pc.player.money);
+    pc.GiveMoneyAsReward(100);
+    EXPECT_EQ(pc.player.money, 2147483647);
+    pc.OnAdForMoneyFinished(true);
+    pc.PerformMoneyAddition(1 << 30);
+    EXPECT_EQ(pc.player.money, 2147483647);
+    StepFrame(1.0f);
+    EXPECT_EQ(pc.moneyText->text, "2147483647");
+    EXPECT_EQ(DataManager::LoadData<Player>("player_data")->money, 2147483647);
+    EXPECT_TRUE(pc.PerformPurchase(2147483647));
+    EXPECT_EQ(pc.player.money, 0);
+}
