@@ -1,8 +1,12 @@
 #pragma once
 // AdLocation: the location keywords, and which of them are "forced" (the mediation keeps
-// minimum gaps before ads there) or "soft".
+// minimum gaps before ads there) or "soft". An instance is one configured ad at one location
+// and the unit that shows it.
 #include <array>
+#include <memory>
 #include <string_view>
+
+#include "src/publisher/ads/AdData.h"
 
 #include "src/publisher/ads/AdLocationKeyword.h"
 
@@ -44,6 +48,23 @@ public:
     // Exact, case-sensitive comparison with the keywords of each set.
     static bool IsLocationForced(std::string_view keyword);
     static bool IsLocationSoft(std::string_view keyword);
+
+    AdLocation(AdLocationKeyword location_keyword, int location, int campaign, int ad_number, double fill,
+               int ad_priority)
+        : keyword(std::move(location_keyword)),
+          location_id(location),
+          campaign_id(campaign),
+          ad_id(ad_number),
+          fill_rate(fill),
+          priority(ad_priority) {}
+
+    AdLocationKeyword keyword;
+    int location_id = 0;
+    int campaign_id = 0;
+    int ad_id = 0;
+    double fill_rate = 0;  // relative weight of the random pick among candidates
+    int priority = 0;      // lower comes first
+    std::shared_ptr<AdData> ad;  // the unit it shows
 };
 
 }  // namespace hairsalon

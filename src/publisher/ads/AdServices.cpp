@@ -13,6 +13,11 @@ void AdServices::SetRequestObserver(std::function<void(const AdLocationKeyword&)
     observer_ = std::move(observer);
 }
 
+void AdServices::Reset() {
+    state_ = STATE_DISABLED;
+    interstitials_shown_ = interstitial_videos_shown_ = rewarded_videos_shown_ = total_shown_ = 0;
+}
+
 bool AdServices::ShowAd(const AdLocationKeyword& location, OnAdFinished callback) {
     if (observer_) observer_(location);
     if (state_ != STATE_ENABLED || !CanShowAd(location)) {
