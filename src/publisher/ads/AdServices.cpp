@@ -1,6 +1,7 @@
 #include "src/publisher/ads/AdServices.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 
 namespace hairsalon {
 
@@ -16,7 +17,12 @@ void AdServices::SetRequestObserver(std::function<void(const AdLocationKeyword&)
 void AdServices::Reset() {
     state_ = STATE_DISABLED;
     interstitials_shown_ = interstitial_videos_shown_ = rewarded_videos_shown_ = total_shown_ = 0;
+    observer_ = nullptr;
 }
+
+namespace {
+const bool kResetRegistered = engine::ResetRegistry::Register("AdServices", [] { AdServices::Reset(); });
+}  // namespace
 
 bool AdServices::ShowAd(const AdLocationKeyword& location, OnAdFinished callback) {
     if (observer_) observer_(location);

@@ -4,7 +4,6 @@
 // refused: false, and the callback is never called, so nothing is paid.
 #include <functional>
 
-#include "engine/core/ResetRegistry.h"
 #include "src/publisher/ads/AdLocationKeyword.h"
 #include "src/publisher/ads/OnAdFinished.h"
 
@@ -45,10 +44,6 @@ private:
     static inline int rewarded_videos_shown_ = 0;
     static inline int total_shown_ = 0;
     static inline std::function<void(const AdLocationKeyword&)> observer_;
-    static inline const bool resetRegistered_ = engine::ResetRegistry::Register("AdServices", [] {
-        state_ = STATE_DISABLED;
-        observer_ = nullptr;
-    });
 };
 
 }  // namespace hairsalon
