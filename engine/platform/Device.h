@@ -2,7 +2,9 @@
 // Device: facts about the application and the machine it runs on, plus the addresses of
 // the publisher's servers. All are settings in this one place, so the executable (from
 // its command line) and tests can change them.
+#include <array>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,15 @@ public:
     // Empty means reports are only logged.
     static const std::string& eventCollectionUrl();
     static void SetEventCollectionUrl(std::string url);
+
+    // Base URLs of the publisher's configuration servers, primary first, each ending in a
+    // slash. Empty by default: the game then starts on its stored copies at once, without
+    // the network (a build for the store sets the real servers here).
+    static const std::vector<std::string>& configServerUrls();
+    static void SetConfigServerUrls(std::vector<std::string> urls);
+    // Bundle-id prefixes of the publisher's three accounts, in the order they are checked.
+    static const std::array<std::string, 3>& accountBundlePrefixes();
+    static void SetAccountBundlePrefixes(std::array<std::string, 3> prefixes);
 
     // Back to the built-in values (tests).
     static void Reset();
