@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
@@ -282,5 +283,9 @@ void AppConfig::Reset() {
     app_config_fail_counter_ = 0;
     source_.clear();
 }
+
+namespace {
+const bool kResetRegistered = engine::ResetRegistry::Register("AppConfig", [] { AppConfig::Reset(); });
+}  // namespace
 
 }  // namespace hairsalon

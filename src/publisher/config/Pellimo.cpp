@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
@@ -84,5 +85,11 @@ void Pellimo::Reset() {
     instance_ = nullptr;
     adOverlay_ = nullptr;
 }
+
+namespace {
+// With the scene objects: the driver's node goes with them.
+const bool kResetRegistered =
+    engine::ResetRegistry::Register("Pellimo", [] { Pellimo::Reset(); }, engine::ResetRegistry::Phase::Objects);
+}  // namespace
 
 }  // namespace hairsalon
