@@ -44,6 +44,18 @@ std::optional<engine::Vec2> LocateNode(const std::string& name) {
     engine::Camera::ScreenSize(w, h);
     return engine::Vec2{s.x, static_cast<float>(h) - s.y};
 }
+// Says plainly, once at start, what is wrong with the folders the run depends on.
+void ReportUnusableFolders(const std::string& dataDir, const std::string& assetsDir, const std::string& prefsDir) {
+    if (std::string problem = engine::FileSystem::WritableProblem(dataDir); !problem.empty()) {
+        engine::Log::Error("hairsalon: data folder unusable (" + problem + "): progress will not be saved");
+    }
+    if (std::string problem = engine::FileSystem::WritableProblem(prefsDir); !problem.empty()) {
+        engine::Log::Error("hairsalon: preference folder unusable (" + problem + "): preferences will not be saved");
+    }
+    if (std::string problem = engine::FileSystem::PackagedDataProblem(assetsDir); !problem.empty()) {
+        engine::Log::Warning("hairsalon: assets folder: " + problem + "; built-in defaults are used");
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +64,7 @@ int main(int argc, char** argv) {
     int64_t frames = -1;
     std::string scene, screenshot, scriptPath, size = "1280x720";
     std::string dataDir = engine::FileSystem::DefaultDataPath(), assetsDir = HAIRSALON_DEFAULT_ASSETS;
+    std::string prefsDir = engine::Prefs::DefaultPath();
     uint32_t seed = 1;
     bool authoring = false;
     cli.add_flag("--headless", headless, "Run without a window or audio device, 1/60 s per frame");
@@ -62,6 +75,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Output size in pixels, WxH")->capture_default_str();
     cli.add_option("--data-dir", dataDir, "Writable folder for saved data")->capture_default_str();
     cli.add_option("--assets-dir", assetsDir, "Packaged data folder")->capture_default_str();
+    cli.add_option("--prefs-dir", prefsDir, "Folder of the preference store, apart from the data folder")
+        ->capture_default_str();
     cli.add_option("--script", scriptPath, "Play this automation script");
     cli.add_flag("--authoring", authoring, "Saves write packaged defaults into the assets folder");
     CLI11_PARSE(cli, argc, argv);
@@ -84,8 +99,15 @@ int main(int argc, char** argv) {
         script->locate = LocateNode;
     }
 
+    if (dataDir.empty()) {
+        // An empty folder would silently mean "the current folder".
+        std::fprintf(stderr, "hairsalon: --data-dir must name a folder\n");
+        return 2;
+    }
     engine::FileSystem::SetDataPath(dataDir);
     engine::FileSystem::SetAssetsPath(assetsDir);
+    engine::Prefs::SetPath(prefsDir);
+    ReportUnusableFolders(dataDir, assetsDir, prefsDir);
     engine::Random::Seed(seed);
     hairsalon::DataManager::SetAuthoringEnvironment(authoring);
     hairsalon::SavedData::Init();
@@ -116,5 +138,11 @@ int main(int argc, char** argv) {
     engine::Http::Shutdown();
     if (!screenshot.empty() && !app.renderer()->SaveScreenshot(screenshot)) code = code ? code : 1;
     if (script && script->failed()) std::fprintf(stderr, "hairsalon: %s\n", script->error().c_str());
+    // A child cannot fix a broken disk, so a window plays on; a headless run must not pass
+    // while keeping nothing.
+    if (const int failed = engine::FileSystem::failedWrites(); failed > 0) {
+        engine::Log::Error("hairsalon: " + std::to_string(failed) + " file writes failed; progress was not fully kept");
+        if (headless && code == 0) code = 3;
+    }
     return code;
 }

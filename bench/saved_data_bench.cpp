@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     if (!::mkdtemp(pattern.data())) return 1;
     folder = pattern;
     engine::FileSystem::SetDataPath(folder);
+    engine::Prefs::SetPath(folder + "/prefs");
     FillStore();
     benchmark::Initialize(&argc, argv);
     bench_support::TimeReporter reporter;

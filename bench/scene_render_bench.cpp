@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "src/publisher/storage/SavedData.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     std::string folder = (std::filesystem::temp_directory_path() / "hairsalon-bench-XXXXXX").string();
     if (!::mkdtemp(folder.data())) return 1;
     engine::FileSystem::SetDataPath(folder);
+    engine::Prefs::SetPath(folder + "/prefs");
     hairsalon::SavedData::Init();
     content::RegisterContent();
     TheApp();

@@ -4,13 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "engine/platform/Prefs.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,34 @@ std::string& dataPath() {
 std::string& assetsPath() {
     static std::string path = "assets";
     return path;
+}
+
+std::atomic<int> failedWriteCount{0};
+std::atomic<long long> simulatedFreeSpace{-1};
+
+thread_local int writeDepth = 0;
+
+// Runs one writing operation, counting it once when it fails (nested calls count as one).
+template <class F>
+void CountingFailure(F&& operation) {
+    int& depth = writeDepth;
+    ++depth;
+    try {
+        operation();
+    } catch (...) {
+        if (--depth == 0) ++failedWriteCount;
+        throw;
+    }
+    --depth;
+}
+
+// Bytes a write may still put on the simulated disk.
+size_t Room(size_t wanted) {
+    long long space = simulatedFreeSpace.load();
+    if (space < 0) return wanted;
+    size_t allowed = std::min<size_t>(wanted, static_cast<size_t>(space));
+    simulatedFreeSpace -= static_cast<long long>(allowed);
+    return allowed;
 }
 
 [[noreturn]] void Fail(std::string_view what, const std::string& path, int err = errno) {
@@ -53,7 +82,9 @@ void WriteAll(int fd, std::string_view text, const std::string& path) {
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        size_t room = Room(left);
+        if (room == 0) Fail("cannot write", path, ENOSPC);
+        ssize_t n = ::write(fd, p, room);
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail("cannot write", path);
@@ -61,6 +92,13 @@ void WriteAll(int fd, std::string_view text, const std::string& path) {
         p += n;
         left -= static_cast<size_t>(n);
     }
+}
+
+void RequireRegular(int fd, const std::string& path, std::string_view what) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) Fail(what, path);
+    if (S_ISDIR(st.st_mode)) Fail(what, path, EISDIR);
+    if (!S_ISREG(st.st_mode)) throw FileError(std::string(what) + " " + path + ": not a regular file");
 }
 
 std::string ParentOf(const std::string& path) {
@@ -78,7 +116,6 @@ void SyncDirectory(const std::string& dir) {
 
 void FileSystem::SetDataPath(std::string path) {
     dataPath() = std::move(path);
-    Prefs::Reload();
 }
 
 const std::string& FileSystem::DataPath() { return dataPath(); }
@@ -112,11 +149,17 @@ bool FileSystem::IsDirectory(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string FileSystem::ReadText(const std::string& path) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) Fail("cannot open", path);
+long long FileSystem::FileSize(const std::string& path) {
     struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) Fail("cannot read", path, EISDIR);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+std::string FileSystem::ReadText(const std::string& path) {
+    // Non-blocking open: a named pipe without a writer must not hold the frame.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) Fail("cannot open", path);
+    RequireRegular(fd.get(), path, "cannot read");
     std::string text;
     char buffer[65536];
     for (;;) {
@@ -132,27 +175,44 @@ std::string FileSystem::ReadText(const std::string& path) {
 }
 
 void FileSystem::WriteText(const std::string& path, std::string_view text, bool durable) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) Fail("cannot create", path);
-    WriteAll(fd.get(), text, path);
-    if (durable && ::fsync(fd.get()) != 0) Fail("cannot flush", path);
-    if (::close(fd.release()) != 0) Fail("cannot close", path);
+    CountingFailure([&] {
+        Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644));
+        if (fd.get() < 0) Fail("cannot create", path);
+        RequireRegular(fd.get(), path, "cannot write");
+        try {
+            WriteAll(fd.get(), text, path);
+            if (durable && ::fsync(fd.get()) != 0) Fail("cannot flush", path);
+            if (::close(fd.release()) != 0) Fail("cannot close", path);
+        } catch (const FileError&) {
+            ::unlink(path.c_str());
+            throw;
+        }
+    });
 }
 
 void FileSystem::WriteAtomic(const std::string& path, std::string_view text) {
-    const std::string temp = path + ".tmp";
-    WriteText(temp, text, true);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        Fail("cannot replace", path, err);
-    }
-    SyncDirectory(ParentOf(path));
+    CountingFailure([&] {
+        const std::string temp = path + ".tmp";
+        WriteText(temp, text, true);
+        if (::rename(temp.c_str(), path.c_str()) != 0) {
+            int err = errno;
+            ::unlink(temp.c_str());
+            Fail("cannot replace", path, err);
+        }
+        SyncDirectory(ParentOf(path));
+    });
 }
 
 void FileSystem::Copy(const std::string& from, const std::string& to) {
     // Atomic too: a copy cut short by a crash must not leave a half file under the new name.
-    WriteAtomic(to, ReadText(from));
+    CountingFailure([&] { WriteAtomic(to, ReadText(from)); });
+}
+
+void FileSystem::Rename(const std::string& from, const std::string& to) {
+    CountingFailure([&] {
+        if (::rename(from.c_str(), to.c_str()) != 0) Fail("cannot rename " + from + " to", to);
+        SyncDirectory(ParentOf(to));
+    });
 }
 
 void FileSystem::Delete(const std::string& path) {
@@ -160,20 +220,73 @@ void FileSystem::Delete(const std::string& path) {
 }
 
 void FileSystem::CreateDirectory(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec && !IsDirectory(path)) Fail("cannot create folder", path, ec.value());
+    CountingFailure([&] {
+        if (path.empty()) Fail("cannot create folder", "\"\"", ENOENT);
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        if (ec && !IsDirectory(path)) Fail("cannot create folder", path, ec.value());
+        if (!IsDirectory(path)) Fail("cannot create folder", path, ENOTDIR);
+    });
 }
 
 void FileSystem::ReplaceWithBackup(const std::string& source, const std::string& destination,
                                    const std::string& backup) {
-    if (!Exists(source)) Fail("cannot replace with", source, ENOENT);
-    Delete(backup);
-    if (Exists(destination) && ::link(destination.c_str(), backup.c_str()) != 0) {
-        Copy(destination, backup);
-    }
-    if (::rename(source.c_str(), destination.c_str()) != 0) Fail("cannot replace", destination);
-    SyncDirectory(ParentOf(destination));
+    CountingFailure([&] {
+        if (!Exists(source)) Fail("cannot replace with", source, ENOENT);
+        if (Exists(destination)) KeepAsBackup(destination, backup);
+        if (::rename(source.c_str(), destination.c_str()) != 0) Fail("cannot replace", destination);
+        SyncDirectory(ParentOf(destination));
+    });
 }
+
+// A second name for `file`, renamed over the old backup: the old backup stays until the new
+// one takes its place.
+void FileSystem::KeepAsBackup(const std::string& file, const std::string& backup) {
+    const std::string fresh = backup + ".tmp";
+    ::unlink(fresh.c_str());
+    if (::link(file.c_str(), fresh.c_str()) != 0) {
+        Copy(file, backup);  // no hard links here: an atomic copy also renames over
+        return;
+    }
+    if (::rename(fresh.c_str(), backup.c_str()) != 0) {
+        int err = errno;
+        ::unlink(fresh.c_str());
+        Fail("cannot keep backup", backup, err);
+    }
+}
+
+std::string FileSystem::WritableProblem(const std::string& dir) {
+    if (dir.empty()) return "no folder given";
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) return dir + " is not a folder";
+        if (::access(dir.c_str(), W_OK | X_OK) != 0) return dir + " is not writable: " + std::strerror(errno);
+        return "";
+    }
+    // Missing: the nearest existing ancestor must be a writable folder.
+    std::filesystem::path p = std::filesystem::absolute(dir);
+    while (p.has_parent_path() && p != p.parent_path() && !Exists(p.string())) p = p.parent_path();
+    if (!IsDirectory(p.string())) return p.string() + " is not a folder";
+    if (::access(p.c_str(), W_OK | X_OK) != 0) return p.string() + " is not writable: " + std::strerror(errno);
+    return "";
+}
+
+std::string FileSystem::PackagedDataProblem(const std::string& dir) {
+    if (!IsDirectory(dir)) return dir + " is not a folder: no packaged default records";
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() == ".json") return "";
+    }
+    return dir + " holds no packaged default records (*.json)";
+}
+
+int FileSystem::failedWrites() { return failedWriteCount.load(); }
+
+void FileSystem::CountFailedWrite() { ++failedWriteCount; }
+
+void FileSystem::ResetFailedWrites() { failedWriteCount = 0; }
+
+void FileSystem::SimulateFreeSpace(long long bytes) { simulatedFreeSpace = bytes; }
 
 }  // namespace engine

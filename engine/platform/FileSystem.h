@@ -17,7 +17,7 @@ public:
 
 class FileSystem {
 public:
-    // The writable folder, created on first use. Setting it makes Prefs reload from there.
+    // The writable folder, created on first use. The preference store lives elsewhere (Prefs).
     static void SetDataPath(std::string path);
     static const std::string& DataPath();
     static void SetAssetsPath(std::string path);
@@ -30,23 +30,47 @@ public:
 
     static bool Exists(const std::string& path);
     static bool IsDirectory(const std::string& path);
+    // Size in bytes of a regular file; -1 when there is none.
+    static long long FileSize(const std::string& path);
+    // Only regular files are read: a named pipe or a device is refused, never waited on.
     static std::string ReadText(const std::string& path);
-    // Truncates and writes; with durable, flushes the data to disk before returning.
+    // Truncates and writes; with durable, flushes the data to disk before returning. A write
+    // that fails removes what it wrote, so a full disk leaves no partial file behind.
     static void WriteText(const std::string& path, std::string_view text, bool durable = false);
     // Writes a sibling temporary file, flushes it to disk and renames it over `path`:
     // a crash leaves either the old or the new file, never a partial one.
     static void WriteAtomic(const std::string& path, std::string_view text);
     // Crash-safe like WriteAtomic.
     static void Copy(const std::string& from, const std::string& to);
+    // One rename, replacing `to`.
+    static void Rename(const std::string& from, const std::string& to);
     // Deleting a missing file is not an error.
     static void Delete(const std::string& path);
     // Creates the folder and any missing parents.
     static void CreateDirectory(const std::string& path);
     // Moves `source` over `destination` in one rename; the previous destination is kept as
-    // `backup` (hard link, or a copy where links are not supported). At every moment
-    // `destination` holds a complete file.
+    // `backup` (hard link, or a copy where links are not supported), which itself replaces
+    // the older backup by a rename. At every moment `destination` and `backup` each hold a
+    // complete file.
     static void ReplaceWithBackup(const std::string& source, const std::string& destination,
                                   const std::string& backup);
+
+    // "" when `dir` can hold saved files (it is, or can become, a writable folder), else why not.
+    static std::string WritableProblem(const std::string& dir);
+    // "" when `dir` holds packaged data files (*.json), else what it lacks.
+    static std::string PackagedDataProblem(const std::string& dir);
+
+    // Writing operations above that failed since start (counted once per call, from any
+    // thread): a run that kept nothing can say so at the end.
+    static int failedWrites();
+    // For a write a caller refuses to make (it would replace a file it could not read).
+    static void CountFailedWrite();
+    static void ResetFailedWrites();
+    // Test seam: the disk holds only this many more bytes (negative: unlimited).
+    static void SimulateFreeSpace(long long bytes);
+
+private:
+    static void KeepAsBackup(const std::string& file, const std::string& backup);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/Prefs.h"
 
+#include <cstdlib>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -22,7 +23,12 @@ Store& store() {
     return s;
 }
 
-std::string FilePath() { return FileSystem::Combine(FileSystem::DataPath(), Prefs::kFileName); }
+std::string& path() {
+    static std::string dir = Prefs::DefaultPath();
+    return dir;
+}
+
+std::string FilePath() { return FileSystem::Combine(path(), Prefs::kFileName); }
 
 Store& Loaded() {
     Store& s = store();
@@ -45,6 +51,20 @@ Store& Loaded() {
 }
 
 }  // namespace
+
+void Prefs::SetPath(std::string dir) {
+    path() = std::move(dir);
+    Reload();
+}
+
+const std::string& Prefs::Path() { return path(); }
+
+std::string Prefs::DefaultPath() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg) return FileSystem::Combine(xdg, "hairsalon");
+    const char* home = std::getenv("HOME");
+    return FileSystem::Combine(FileSystem::Combine(home && *home ? home : ".", ".config"), "hairsalon");
+}
 
 bool Prefs::HasKey(const std::string& key) { return Loaded().values.count(key) > 0; }
 
@@ -84,7 +104,7 @@ void Prefs::Save() {
     Store& s = Loaded();
     if (!s.dirty) return;
     try {
-        FileSystem::CreateDirectory(FileSystem::DataPath());
+        FileSystem::CreateDirectory(path());
         nlohmann::json j = s.values;
         // Invalid UTF-8 is replaced rather than refusing to save every other value.
         FileSystem::WriteAtomic(FilePath(), j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

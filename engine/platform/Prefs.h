@@ -1,6 +1,7 @@
 #pragma once
 // Prefs: the preference store. String values under string keys, kept in memory and
-// written to "prefs.json" in the writable folder when Save is called.
+// written to "prefs.json" when Save is called. It lives where the platform keeps
+// preferences, apart from the writable data folder, so that losing that folder keeps it.
 #include <optional>
 #include <string>
 
@@ -9,6 +10,12 @@ namespace engine {
 class Prefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
+
+    // The folder of the preference file (--prefs-dir); setting it reloads from there.
+    static void SetPath(std::string dir);
+    static const std::string& Path();
+    // $XDG_CONFIG_HOME, else $HOME/.config, then "/hairsalon".
+    static std::string DefaultPath();
 
     static bool HasKey(const std::string& key);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
@@ -19,8 +26,7 @@ public:
     // Writes the store to disk (crash-safe) when anything changed since the last save.
     // A failing disk is logged; the values stay in memory for the next try.
     static void Save();
-    // Drops the in-memory store (and unsaved changes); the next access reads the file of
-    // the current writable folder.
+    // Drops the in-memory store (and unsaved changes); the next access reads the file again.
     static void Reload();
 };
 

@@ -33,7 +33,7 @@ protected:
     // `options`, from the test's folder (so relative screenshots land there).
     int Run(const std::string& options, const std::string& script, const std::string& name) const {
         const std::string cmd = "cd '" + root + "' && '" + kBinary + "' --headless " + options + " --script '" +
-                                kScripts + script + "' --data-dir '" + root + "/data' --screenshot '" + root + "/" +
+                                kScripts + script + "' --data-dir '" + root + "/data' --prefs-dir '" + root + "/prefs' --screenshot '" + root + "/" +
                                 name + ".png' > '" + root + "/" + name + ".log' 2>&1";
         return std::system(cmd.c_str());
     }

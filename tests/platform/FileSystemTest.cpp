@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Prefs.h"
@@ -55,16 +62,25 @@ TEST_F(FileSystemTest, PlainOperations) {
     EXPECT_EQ(FileSystem::Combine("a", "b"), "a/b");
 }
 
-TEST(FileSystemDefaults, DataFolderFollowsXdgDataHome) {
-    const char* oldXdg = std::getenv("XDG_DATA_HOME");
-    const std::string keep = oldXdg ? oldXdg : "";
-    setenv("XDG_DATA_HOME", "/x/share", 1);
-    EXPECT_EQ(FileSystem::DefaultDataPath(), "/x/share/hairsalon");
-    setenv("XDG_DATA_HOME", "", 1);
-    const char* home = std::getenv("HOME");
-    EXPECT_EQ(FileSystem::DefaultDataPath(), std::string(home ? home : ".") + "/.local/share/hairsalon");
-    if (oldXdg) setenv("XDG_DATA_HOME", keep.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+TEST(FileSystemDefaults, DataAndPreferenceFoldersFollowXdg) {
+    struct Case {
+        const char* variable;
+        const char* fallback;
+        std::string (*path)();
+    };
+    for (const Case& c : {Case{"XDG_DATA_HOME", "/.local/share", &FileSystem::DefaultDataPath},
+                          Case{"XDG_CONFIG_HOME", "/.config", &Prefs::DefaultPath}}) {
+        SCOPED_TRACE(c.variable);
+        const char* old = std::getenv(c.variable);
+        const std::string keep = old ? old : "";
+        setenv(c.variable, "/x/home", 1);
+        EXPECT_EQ(c.path(), "/x/home/hairsalon");
+        setenv(c.variable, "", 1);
+        const char* home = std::getenv("HOME");
+        EXPECT_EQ(c.path(), std::string(home ? home : ".") + c.fallback + "/hairsalon");
+        if (old) setenv(c.variable, keep.c_str(), 1);
+        else unsetenv(c.variable);
+    }
 }
 
 class PrefsTest : public testing_support::TempDataFolder {};
@@ -86,8 +102,8 @@ TEST_F(PrefsTest, SavedValuesSurviveAReloadAndUnsavedOnesDoNot) {
 }
 
 TEST_F(PrefsTest, BrokenFileStartsEmptyInsteadOfFailing) {
-    FileSystem::CreateDirectory(data);
-    FileSystem::WriteText(File(Prefs::kFileName), "{\"a\": \"1\", broken");
+    FileSystem::CreateDirectory(prefs);
+    FileSystem::WriteText(prefs + "/" + Prefs::kFileName, "{\"a\": \"1\", broken");
     Prefs::Reload();
     EXPECT_FALSE(Prefs::HasKey("a"));
     Prefs::SetString("a", "2");
@@ -96,11 +112,90 @@ TEST_F(PrefsTest, BrokenFileStartsEmptyInsteadOfFailing) {
     EXPECT_EQ(Prefs::GetString("a"), "2");
 }
 
-TEST_F(PrefsTest, EachWritableFolderHasItsOwnStore) {
+TEST_F(PrefsTest, StoreLivesInItsOwnFolderApartFromTheDataFolder) {
     Prefs::SetString("where", "first");
     Prefs::Save();
+    EXPECT_TRUE(FileSystem::Exists(prefs + "/" + Prefs::kFileName));
+    EXPECT_FALSE(FileSystem::Exists(File(Prefs::kFileName)));
     FileSystem::SetDataPath(root + "/other");
-    EXPECT_FALSE(Prefs::HasKey("where"));
-    FileSystem::SetDataPath(data);
+    Prefs::Reload();
     EXPECT_EQ(Prefs::GetString("where"), "first");
+    Prefs::SetPath(root + "/other-prefs");
+    EXPECT_FALSE(Prefs::HasKey("where"));
+    Prefs::SetPath(prefs);
+    EXPECT_EQ(Prefs::GetString("where"), "first");
+}
+
+
+
+TEST_F(FileSystemTest, AFullDiskLeavesNoPartialOrTemporaryFilesAndCountsTheFailure) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& dir)> write;
+    };
+    const Case cases[] = {
+        {"WriteText", [](const std::string& d) { FileSystem::WriteText(d + "/new", std::string(5000, 'x'), true); }},
+        {"WriteAtomic", [](const std::string& d) { FileSystem::WriteAtomic(d + "/main", std::string(5000, 'x')); }},
+        {"Copy", [](const std::string& d) { FileSystem::Copy(d + "/main", d + "/copy"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileSystem::WriteText(File("main"), std::string(4000, 'm'));
+        const auto before = FilesIn(data);
+        const int failed = FileSystem::failedWrites();
+        FileSystem::SimulateFreeSpace(100);
+        EXPECT_THROW(c.write(data), FileError);
+        FileSystem::SimulateFreeSpace(-1);
+        EXPECT_EQ(FilesIn(data), before);
+        EXPECT_EQ(FileSystem::ReadText(File("main")), std::string(4000, 'm'));
+        EXPECT_EQ(FileSystem::failedWrites(), failed + 1);
+    }
+}
+
+TEST_F(FileSystemTest, ReplaceWithBackupRenamesTheNewBackupOverTheOldOne) {
+    FileSystem::WriteText(File("main"), "old");
+    FileSystem::WriteText(File("backup"), "older");
+    FileSystem::WriteText(File("temp"), "new");
+    FileSystem::ReplaceWithBackup(File("temp"), File("main"), File("backup"));
+    EXPECT_EQ(FilesIn(data), (std::vector<std::string>{"backup", "main"}));
+    // A backup temporary left by a killed save is taken over, not in the way.
+    FileSystem::WriteText(File("backup.tmp"), "stale");
+    FileSystem::WriteText(File("temp"), "newer");
+    FileSystem::ReplaceWithBackup(File("temp"), File("main"), File("backup"));
+    EXPECT_EQ(FileSystem::ReadText(File("backup")), "new");
+    EXPECT_EQ(FilesIn(data), (std::vector<std::string>{"backup", "main"}));
+}
+
+TEST_F(FileSystemTest, NamedPipesAndDevicesAreRefusedNotWaitedOn) {
+    ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0644), 0);
+    EXPECT_THROW(FileSystem::ReadText(File("pipe")), FileError);
+    EXPECT_THROW(FileSystem::WriteText(File("pipe"), "x"), FileError);
+    EXPECT_EQ(FileSystem::FileSize(File("pipe")), -1);
+    EXPECT_THROW(FileSystem::ReadText("/dev/zero"), FileError);
+    EXPECT_TRUE(FileSystem::Exists(File("pipe")));
+}
+
+TEST_F(FileSystemTest, WritableProblemNamesWhatIsWrongWithAFolder) {
+    FileSystem::WriteText(File("plain"), "x");
+    EXPECT_EQ(FileSystem::WritableProblem(data), "");
+    EXPECT_EQ(FileSystem::WritableProblem(File("not/yet/there")), "");
+    EXPECT_NE(FileSystem::WritableProblem(""), "");
+    EXPECT_NE(FileSystem::WritableProblem(File("plain")), "");
+    EXPECT_NE(FileSystem::WritableProblem(File("plain/below")), "");
+    EXPECT_THROW(FileSystem::CreateDirectory(File("plain")), FileError);
+    EXPECT_THROW(FileSystem::CreateDirectory(""), FileError);
+    if (::geteuid() != 0) {  // root writes anywhere
+        FileSystem::CreateDirectory(File("ro"));
+        ::chmod(File("ro").c_str(), 0555);
+        EXPECT_NE(FileSystem::WritableProblem(File("ro")), "");
+        ::chmod(File("ro").c_str(), 0755);
+    }
+}
+
+TEST_F(FileSystemTest, PackagedDataProblemNamesAMissingOrEmptyFolder) {
+    EXPECT_NE(FileSystem::PackagedDataProblem(root + "/nowhere"), "");
+    EXPECT_NE(FileSystem::PackagedDataProblem(assets), "");
+    FileSystem::CreateDirectory(assets + "/Player");
+    FileSystem::WriteText(assets + "/Player/player_data.json", "{}");
+    EXPECT_EQ(FileSystem::PackagedDataProblem(assets), "");
 }

@@ -138,6 +138,10 @@ TEST_F(CrashSafety, KilledSavesLeaveThePreviousOrTheNewContent) {
             if (p.k == "counter") counter = p.v;
             if (p.k == "payload") payload = p.v;
         }
+        // Once two saves have finished the store always has a backup, even mid-replace.
+        if (lastS >= 2) {
+            ASSERT_TRUE(engine::FileSystem::Exists(File(SavedData::SAVED_DATA_FILE_BACKUP))) << "at kill " << kill;
+        }
         const int s = std::stoi(counter);
         ASSERT_TRUE(s == lastS || s == lastS + 1) << "store has " << s << ", last finished save " << lastS;
         if (s > 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <netinet/in.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -262,14 +263,22 @@ TEST_F(SavedDataTest, AllFilesUnreadableIsReportedAsParseFailure) {
     EXPECT_EQ(SavedData::GetInt("coins", 0), 42);
 }
 
+TEST_F(SavedDataTest, LosingTheWholeDataFolderKeepsThePreferenceMirror) {
+    SavedData::Init();
+    SavedData::SetInt("coins", 42);
+    SavedData::Save();
+    std::filesystem::remove_all(data);
+    Restart();
+    EXPECT_EQ(RecoveryCauses(), (std::vector<std::string>{"file_does_not_exist"}));
+    EXPECT_EQ(SavedData::GetInt("coins", 0), 42);
+    EXPECT_EQ(SavedData::session_num(), 2);
+}
+
 TEST_F(SavedDataTest, ChangedDataFolderIsReported) {
     SavedData::Init();
     SavedData::SetInt("coins", 42);
     SavedData::Save();
-    Prefs::Save();
     const std::string moved = root + "/moved";
-    std::filesystem::create_directories(moved);
-    std::filesystem::copy_file(File(Prefs::kFileName), moved + "/" + Prefs::kFileName);
     FileSystem::SetDataPath(moved);
     Restart();
     EXPECT_EQ(RecoveryCauses(), (std::vector<std::string>{"data_path_changed", "file_parse_failed"}));
@@ -396,4 +405,76 @@ TEST_F(SavedDataTest, AnUnreachableOrSilentServerCostsNothing) {
     }
     engine::Http::Shutdown();
     ::close(silent);
+}
+
+
+TEST_F(SavedDataTest, AMainFileThatCannotBeReadIsKeptAndNeverSavedOver) {
+    enum class How { Directory, NoPermission };
+    for (How how : {How::Directory, How::NoPermission}) {
+        SCOPED_TRACE(how == How::Directory ? "directory" : "mode 000");
+        if (how == How::NoPermission && ::geteuid() == 0) continue;  // root reads anything
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(prefs);
+        Restart();
+        SavedData::SetInt("coins", 42);
+        SavedData::Save();
+        SavedData::Save();  // a backup with the coins
+        std::string kept = "a directory";
+        if (how == How::Directory) {
+            FileSystem::Delete(Main());
+            FileSystem::CreateDirectory(Main() + "/inside");
+        } else {
+            kept = FileSystem::ReadText(Main());
+            ::chmod(Main().c_str(), 0);
+        }
+        Restart();
+        EXPECT_EQ(SavedData::unreadable_file(), Main());
+        EXPECT_EQ(SavedData::GetInt("coins", 0), 42);  // from the backup
+        const int failed = FileSystem::failedWrites();
+        SavedData::SetInt("coins", 7);
+        SavedData::Save();
+        EXPECT_GT(FileSystem::failedWrites(), failed);
+        EXPECT_EQ(SavedData::GetInt("coins", 0), 7);  // play goes on in memory
+        if (how == How::Directory) {
+            EXPECT_TRUE(FileSystem::IsDirectory(Main() + "/inside"));
+        } else {
+            ::chmod(Main().c_str(), 0644);
+            EXPECT_EQ(FileSystem::ReadText(Main()), kept);
+        }
+    }
+}
+
+TEST_F(SavedDataTest, AHugeFileIsSetAsideInsteadOfLoaded) {
+    SavedData::Init();
+    SavedData::SetInt("coins", 42);
+    SavedData::Save();
+    SavedData::Save();
+    SavedDataParserPairs huge;
+    for (int i = 0; i < 40000; ++i) huge.pairs.push_back({"key_" + std::to_string(i), "value_" + std::to_string(i)});
+    const std::string hugeText = SavedData::BuildText(huge);
+    ASSERT_GT(static_cast<long long>(hugeText.size()), SavedData::MAX_LOAD_BYTES);
+    FileSystem::WriteText(Main(), hugeText);
+    Restart();
+    EXPECT_FALSE(SavedData::HasKey("key_1"));
+    EXPECT_EQ(SavedData::GetInt("coins", 0), 42);
+    EXPECT_EQ(FileSystem::ReadText(Main() + SavedData::OVERSIZED_SUFFIX), hugeText);
+    EXPECT_EQ(FileSystem::FileSize(Main()), static_cast<long long>(SavedData::PADDED_LENGTH));
+}
+
+TEST_F(SavedDataTest, AFullDiskLeavesTheFilesAsTheyWereWithoutTemporaries) {
+    SavedData::Init();
+    SavedData::SetInt("coins", 1);
+    SavedData::Save();
+    SavedData::Save();
+    const std::string before = FileSystem::ReadText(Main());
+    const auto names = FilesIn(data);
+    for (long long space : {0LL, 5000LL, 99999LL}) {
+        SCOPED_TRACE(space);
+        SavedData::SetInt("coins", static_cast<int>(space) + 2);
+        FileSystem::SimulateFreeSpace(space);
+        SavedData::Save();
+        FileSystem::SimulateFreeSpace(-1);
+        EXPECT_EQ(FileSystem::ReadText(Main()), before);
+        EXPECT_EQ(FilesIn(data), names);
+    }
 }

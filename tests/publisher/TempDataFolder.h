@@ -1,11 +1,13 @@
 #pragma once
-// TempDataFolder: every test gets fresh writable and packaged folders of its own and a
-// store that has forgotten everything, as in a new process.
+// TempDataFolder: every test gets fresh writable, packaged and preference folders of its own
+// and a store that has forgotten everything, as in a new process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/platform/Analytics.h"
@@ -29,8 +31,10 @@ protected:
         root = pattern;
         data = root + "/data";
         assets = root + "/assets";
+        prefs = root + "/prefs";
         std::filesystem::create_directories(assets);
         engine::FileSystem::SetDataPath(data);
+        engine::Prefs::SetPath(prefs);
         engine::FileSystem::SetAssetsPath(assets);
         ResetProcess();
         // Settings the executable applies at start, not state a restart forgets.
@@ -44,6 +48,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
         engine::FileSystem::SetDataPath(root + "/gone");
+        engine::Prefs::SetPath(root + "/gone");
     }
 
     // What a restart forgets: everything in memory.
@@ -51,7 +56,15 @@ protected:
 
     std::string File(const std::string& name) const { return data + "/" + name; }
 
-    std::string root, data, assets;
+    // The names in a folder, sorted.
+    static std::vector<std::string> FilesIn(const std::string& dir) {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string root, data, assets, prefs;
 };
 
 }  // namespace testing_support

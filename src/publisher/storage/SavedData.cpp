@@ -146,6 +146,7 @@ int RoundHalfEven(double seconds) {
 
 void SavedData::Init() {
     pairs() = std::make_unique<Pairs>();
+    unreadable_file_.clear();
     player_id_.clear();
     has_modifications_ = false;
     session_num_ = 1;
@@ -323,6 +324,11 @@ void SavedData::Save() {
 }
 
 void SavedData::SaveToFile(const std::string& text) {
+    if (!unreadable_file_.empty()) {
+        engine::FileSystem::CountFailedWrite();
+        engine::Log::Warning("SavedData::Save: not saved, to keep the unreadable " + unreadable_file_);
+        return;
+    }
     const std::string padded = AddPadding(text);
     try {
         FileSystem::CreateDirectory(FileSystem::DataPath());
@@ -363,12 +369,41 @@ SavedDataParserPairs SavedData::ParseText(const std::string& text) {
 
 std::optional<SavedDataParserPairs> SavedData::ReadSavedData(const std::string& path) {
     if (!FileSystem::Exists(path)) return std::nullopt;
+    const long long size = FileSystem::FileSize(path);
+    if (size > MAX_LOAD_BYTES) {
+        SetAsideOversized(path, size);
+        return std::nullopt;
+    }
+    std::string text;
     try {
-        return ParseText(FileSystem::ReadText(path));
+        text = FileSystem::ReadText(path);
+    } catch (const std::exception& e) {
+        // Not "no store": the file may hold the child's progress. Keep it and never save over it.
+        if (unreadable_file_.empty()) unreadable_file_ = path;
+        Report("SavedData::GetSavedData: Failed To read " + path + " " + e.what());
+        return std::nullopt;
+    }
+    try {
+        return ParseText(text);
     } catch (const std::exception& e) {
         Report("SavedData::GetSavedData: Failed To read " + path + " " + e.what());
         return std::nullopt;
     }
+}
+
+void SavedData::SetAsideOversized(const std::string& path, long long size) {
+    const std::string aside = path + OVERSIZED_SUFFIX;
+    std::string message = "SavedData::GetSavedData: " + path + " is " + std::to_string(size) +
+                          " bytes, far beyond a saved-data store; not loaded";
+    try {
+        FileSystem::Rename(path, aside);
+        message += ", kept as " + aside;
+    } catch (const std::exception& e) {
+        if (unreadable_file_.empty()) unreadable_file_ = path;
+        message += std::string(", and cannot be set aside: ") + e.what();
+    }
+    engine::Log::Error(message);
+    SendError(message);
 }
 
 SavedDataParserPairs SavedData::GetSavedData() {
@@ -420,6 +455,7 @@ void SavedData::Reset() {
     error_counter_ = 0;
     has_modifications_ = false;
     time_since_first_modification_ = 0;
+    unreadable_file_.clear();
 }
 
 namespace {

@@ -21,6 +21,9 @@ public:
     static constexpr double AUTOSAVE_TIMEOUT = 1.0;  // seconds of frame time
     static constexpr int ERROR_LIMIT = 5;            // remote reports per session
     static constexpr size_t PADDED_LENGTH = 100000;  // characters
+    // A file this much larger than the padded store is not a store: it is set aside, not loaded.
+    static constexpr long long MAX_LOAD_BYTES = 1 << 20;
+    static constexpr const char* OVERSIZED_SUFFIX = ".oversized";
     // Preference-store keys besides the mirror.
     static constexpr const char* PATH_KEY = "android_persistentDataPath";
     static constexpr const char* HAS_BACKUP_KEY = "PlayerPref_has_backup";
@@ -51,6 +54,8 @@ public:
     static int first_launch_version_code() { return first_launch_version_code_; }
     static bool initialized() { return initialized_; }
     static bool has_modifications() { return has_modifications_; }
+    // A store file that exists but could not be read this session; saving never replaces it.
+    static const std::string& unreadable_file() { return unreadable_file_; }
     static int error_counter() { return error_counter_; }
 
     // The stored record: main, then temporary, then backup file of the writable folder.
@@ -74,6 +79,7 @@ public:
 private:
     static void SetModified();
     static void SaveToFile(const std::string& text);
+    static void SetAsideOversized(const std::string& path, long long size);
     static std::optional<std::string> Lookup(const std::string& key);
     static void Put(const std::string& key, const std::string& value);
 
@@ -87,6 +93,7 @@ private:
     static inline int error_counter_ = 0;
     static inline bool has_modifications_ = false;
     static inline double time_since_first_modification_ = 0;
+    static inline std::string unreadable_file_;
 };
 
 }  // namespace hairsalon
