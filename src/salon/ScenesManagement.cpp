@@ -84,7 +84,7 @@ engine::Sequence ScenesManagement::LoadAsynchronously(std::string sceneName) {
     }
     operation->allowSceneActivation = false;
     const bool leavingSalon = GameManager::sceneIsHairstyling;
-    if (engine::Animator* a = animator.get()) a->SetTrigger("Show");
+    ShowOverlay();
     SetProgress(0);
     fakeProgress = 0;
     GameManager::pauseExecution = true;
@@ -133,9 +133,20 @@ void ScenesManagement::OnSceneLoaded(engine::Scene&) {
     animator = node().GetComponentInChildren<engine::Animator>(true);
     GameManager::pauseExecution = false;
     HairStats::loadFinished = false;
-    bool introOrMenu = GameManager::sceneIsPellimo || GameManager::sceneIsMainMenu;
-    if (!introOrMenu && loadingProgress > 0.9f)
-        if (engine::Animator* a = animator.get()) a->SetTrigger("Hide");
+    if (overlayShown && loadingProgress > 0.9f) HideOverlay();
+}
+
+void ScenesManagement::ShowOverlay() {
+    overlayShown = true;
+    if (engine::Animator* a = animator.get()) {
+        a->ResetTrigger("Hide");
+        a->SetTrigger("Show");
+    }
+}
+
+void ScenesManagement::HideOverlay() {
+    overlayShown = false;
+    if (engine::Animator* a = animator.get()) a->SetTrigger("Hide");
 }
 
 }  // namespace hairsalon

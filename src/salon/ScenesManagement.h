@@ -2,7 +2,9 @@
 // ScenesManagement: the scene switch behind the animated loading overlay. A
 // persistent singleton on the overlay. A switch saves the player record, shows
 // the overlay, loads the next scene in the background and lets it in once the
-// overlay's progress passes 0.97.
+// overlay's progress passes 0.97. Every scene the overlay leads to, the intro
+// and the main menus included, comes in with the overlay hiding: nothing else
+// in those scenes would take the curtain away.
 #include <memory>
 #include <string>
 
@@ -31,6 +33,8 @@ public:
     float loadingProgress = 0;
     float fakeProgress = 0;
     bool progressAnimationRunning = false;
+    // "Show" was fired and no "Hide" since: the curtain is up and swallows taps.
+    bool overlayShown = false;
 
     // The normal way to change scene: behind the overlay.
     void LoadAnySceneAsync(const std::string& sceneName);
@@ -45,6 +49,8 @@ private:
     engine::Sequence LoadAsynchronously(std::string sceneName);
     engine::Sequence AnimateProgress(float target, float duration);
     void OnSceneLoaded(engine::Scene& scene);
+    void ShowOverlay();
+    void HideOverlay();
     float Progress() const;
     void SetProgress(float value);
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/LoadingOverlay.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -35,11 +36,9 @@ protected:
         for (const char* name : {"Pellimo_Intro", "MainMenuScene", "MainMenuScene2", "HairstylingScene",
                                  "ProgressScene", "GalleryScene", "PhotoEditingScene"})
             engine::SceneManager::Register(name, [](engine::Scene& s) { s.CreateNode("content"); });
-        engine::SceneManager::Register("Boot", [](engine::Scene& s) {
+        engine::SceneManager::Register("Boot", [this](engine::Scene& s) {
             s.CreateNode("GameManager")->AddComponent<GameManager>();
-            Node* overlay = s.CreateNode("LoadingOverlay");
-            overlay->AddComponent<engine::Animator>()->AddState("Idle");
-            overlay->AddComponent<ScenesManagement>();
+            BuildOverlay(s);
             s.CreateNode("PlayerController")->AddComponent<PlayerController>();
         });
         engine::SceneManager::LoadSceneNow("Boot");
@@ -50,7 +49,20 @@ protected:
         testing_support::ResetEngine();
         TempDataFolder::TearDown();
     }
+    // A bare overlay: an animator that only records what it is told.
+    virtual void BuildOverlay(engine::Scene& s) {
+        Node* overlay = s.CreateNode("LoadingOverlay");
+        overlay->AddComponent<engine::Animator>()->AddState("Idle");
+        overlay->AddComponent<ScenesManagement>();
+    }
     static engine::Animator& Overlay() { return *ScenesManagement::Instance()->animator; }
+    // Every scene a switch can lead to, each with a scene to leave for it.
+    static constexpr std::pair<const char*, const char*> kDestinations[] = {
+        {"Pellimo_Intro", "GalleryScene"},     {"MainMenuScene", "HairstylingScene"},
+        {"MainMenuScene2", "ProgressScene"},   {"HairstylingScene", "MainMenuScene2"},
+        {"ProgressScene", "HairstylingScene"}, {"GalleryScene", "HairstylingScene"},
+        {"PhotoEditingScene", "GalleryScene"},
+    };
     // Loads a scene as the buttons do and runs until it is in (at most `limit` frames).
     int SwitchTo(const std::string& name, int limit = 1200) {
         ScenesManagement::Instance()->LoadAnySceneAsync(name);
@@ -61,6 +73,12 @@ protected:
         return -1;
     }
     std::vector<std::string> adRequests;
+};
+
+// The game's own overlay, curtain and all.
+class GameFlowWithOverlayTest : public GameFlowTest {
+protected:
+    void BuildOverlay(engine::Scene& s) override { content::BuildLoadingOverlay(s); }
 };
 }  // namespace
 
@@ -216,4 +234,35 @@ TEST_F(GameFlowTest, TheRatePromptShowsOnceAtTileFourOnPhones) {
     PlayerController::Instance()->player.tileReached = 4;
     EXPECT_EQ(showings(), 1);
     EXPECT_EQ(SavedData::GetInt("app_rated", 0), 1);
+}
+
+TEST_F(GameFlowTest, EverySwitchThatShowsTheOverlayHidesItInTheNewScene) {
+    std::vector<std::string> triggers;
+    Overlay().onTrigger = [&](const std::string& t) { triggers.push_back(t); };
+    for (auto [destination, from] : kDestinations) {
+        engine::SceneManager::LoadSceneNow(from);
+        triggers.clear();
+        ASSERT_GT(SwitchTo(destination), 0) << destination;
+        StepFrames(3);
+        EXPECT_EQ(triggers, (std::vector<std::string>{"Show", "Hide"})) << destination;
+    }
+    // A switch without the overlay has nothing to hide (a stray "Hide" would cut the next show short).
+    triggers.clear();
+    ScenesManagement::Instance()->LoadAnyScene("ProgressScene");
+    StepFrames(3);
+    EXPECT_EQ(engine::SceneManager::ActiveScene().name(), "ProgressScene");
+    EXPECT_TRUE(triggers.empty());
+}
+
+TEST_F(GameFlowWithOverlayTest, TheCurtainIsGoneInEveryDestinationScene) {
+    Node* curtain = ScenesManagement::Instance()->node().FindChild("Curtain");
+    ASSERT_NE(curtain, nullptr);
+    for (auto [destination, from] : kDestinations) {
+        engine::SceneManager::LoadSceneNow(from);
+        ASSERT_GT(SwitchTo(destination), 0) << destination;
+        EXPECT_TRUE(curtain->activeInHierarchy()) << destination;  // still fading out as the scene comes in
+        StepFrames(60);
+        EXPECT_EQ(Overlay().currentStateName(), "Hidden") << destination;
+        EXPECT_FALSE(curtain->activeInHierarchy()) << destination;
+    }
 }
