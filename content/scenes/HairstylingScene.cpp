@@ -124,17 +124,15 @@ void BuildWallet(Node* canvas) {
     engine::Ref<hairsalon::PlayerControllerWrapper> w(wallet);
     engine::Ref<hairsalon::TweenAnimator> panel(tweens);
     UiButton(offer, "WatchAdForCoinsButton", {0.5f, 0.5f}, {-110, -110}, ui::kButton, ui::kMint, Icon::Play, [w, panel] {
-        if (auto* x = w.get()) {
-            x->IncrementAddMoneyClickAmount();
-            x->GetMoneyForAd();
-        }
+        if (auto* x = w.get()) x->GetMoneyForAd();
         if (auto* p = panel.get()) p->PerformTween(0);
     });
     UiButton(offer, "CloseCoinsOfferButton", {0.5f, 0.5f}, {110, -110}, ui::kButton, ui::kPink, Icon::Back, [panel] {
         if (auto* p = panel.get()) p->PerformTween(0);
     });
-    // The plus next to the coins opens the offer.
-    UiButton(canvas, "AddCoinsButton", {0, 1}, {500, -90}, 120, ui::kYellow, Icon::Star, [panel] {
+    // The plus next to the coins opens the offer; its presses are what "add_money_click_amount" counts.
+    UiButton(canvas, "AddCoinsButton", {0, 1}, {500, -90}, 120, ui::kYellow, Icon::Star, [w, panel] {
+        if (auto* x = w.get()) x->IncrementAddMoneyClickAmount();
         if (auto* p = panel.get()) p->PerformTween(1);
     });
 }
