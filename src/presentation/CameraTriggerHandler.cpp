@@ -3,10 +3,18 @@
 #include "engine/core/Color.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "src/salon/PlayerController.h"
 
 namespace hairsalon {
 namespace {
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// Without a player record (a scene run on its own) nobody needs the hint.
+bool EarlyOnTheMap() {
+    const PlayerController* pc = PlayerController::Instance();
+    return pc && pc->player.tileReached <= CameraTriggerHandler::ARROW_MAX_TILE;
+}
 
 void Invoke(const std::vector<std::function<void()>>& event) {
     for (auto& f : event)
@@ -20,12 +28,14 @@ void CameraTriggerHandler::OnTriggerEnterNamed(std::string_view otherName) {
     if (StartsWith(otherName, "VolumeDown")) {
         Invoke(volumeDownSnapshotEvent);
         engine::Node* arrow = charFindArrow.get();
-        if (arrow && tileReached && tileReached() <= ARROW_MAX_TILE) arrow->SetActive(true);
+        if (arrow && EarlyOnTheMap()) arrow->SetActive(true);
     } else if (StartsWith(otherName, "Default")) {
         Invoke(defaultSnapshotEvent);
         if (engine::Node* arrow = charFindArrow.get()) {
             arrow->transform().SetLocalScale({0, 0, 0});
-            if (auto* sprite = arrow->GetComponent<engine::SpriteRenderer>()) sprite->color = engine::Color(1, 1, 1, 0);
+            const engine::Color clear(1, 1, 1, 0);
+            if (auto* sprite = arrow->GetComponent<engine::SpriteRenderer>()) sprite->color = clear;
+            if (auto* graphic = arrow->GetComponent<engine::Graphic>()) graphic->color = clear;
             arrow->SetActive(false);
         }
     }

@@ -2,6 +2,8 @@
 // CameraTriggerHandler: on the progress map's camera. As its trigger passes
 // zones named "VolumeDown…" and "Default…" it switches the mixer (through the
 // event hooks) and shows or resets the hint arrow that points at the character.
+// The arrow is shown only to players early on the map (the player record's
+// reached tile); it may be a sprite or a UI image.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -20,10 +22,6 @@ public:
     std::vector<std::function<void()>> volumeDownSnapshotEvent;
     // The hint arrow. Showing it activates its node; its own entrance brings it in.
     engine::Ref<engine::Node> charFindArrow;
-    // The player's reached tile. Until the player record is wired this is unset,
-    // and the arrow is never shown.
-    std::function<int()> tileReached;
-
     // The arrow shows on "VolumeDown" zones while the player is at this tile or before.
     static constexpr int ARROW_MAX_TILE = 13;
 

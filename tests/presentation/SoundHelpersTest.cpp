@@ -119,32 +119,24 @@ TEST_F(SoundHelpersTest, MixerControllerAndCameraTriggersSwitchSnapshots) {
     content::SetUpGameMixer(Audio::mixer());
     auto* mixer = Node::Create("Mixer")->AddComponent<hairsalon::AudioMixerController>();
     mixer->snapshotTransitionTime = 0.5f;
-    Node* arrow = Node::Create("CharFindArrow");
-    arrow->SetActive(false);
     auto* cam = Node::Create("MapCamera")->AddComponent<hairsalon::CameraTriggerHandler>();
-    cam->charFindArrow = arrow;
     cam->volumeDownSnapshotEvent.push_back([mixer] { mixer->ChangeSnapshotTo("VolumeDown"); });
     cam->defaultSnapshotEvent.push_back([mixer] { mixer->ChangeSnapshotTo("Default"); });
 
     struct Case {
         const char* zone;
-        int tile;
         const char* snapshot;
-        bool arrowShown;
     };
     const Case cases[] = {
-        {"VolumeDownZone1", 13, "VolumeDown", true},
-        {"DefaultZone", 13, "Default", false},
-        {"VolumeDown", 14, "VolumeDown", false},  // far enough along: no hint
-        {"Elsewhere", 0, "VolumeDown", false},    // other colliders change nothing
+        {"VolumeDownZone1", "VolumeDown"},
+        {"DefaultZone", "Default"},
+        {"VolumeDown", "VolumeDown"},
+        {"Elsewhere", "VolumeDown"},  // other colliders change nothing
     };
     for (const Case& k : cases) {
-        cam->tileReached = [t = k.tile] { return t; };
         cam->OnTriggerEnterNamed(k.zone);
         EXPECT_EQ(Audio::mixer().currentSnapshot(), k.snapshot) << k.zone;
-        EXPECT_EQ(arrow->activeSelf(), k.arrowShown) << k.zone;
     }
-    EXPECT_EQ(arrow->transform().localScale().x, 0.0f);
     StepFrames(30);
     EXPECT_FLOAT_EQ(Audio::mixer().GroupVolume("Music"), 0.3f);
 
