@@ -29,8 +29,13 @@ namespace {
 constexpr const char* kFirstScene = "Pellimo_Intro";
 constexpr const char* kFallbackScene = "StrandLab";
 
+// About 193 days of frames at 60 per second: any longer is a typing slip.
+constexpr int64_t kMaxFrames = 1'000'000'000;
+
 bool ParseSize(const std::string& text, int& w, int& h) {
-    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+    int used = 0;
+    return std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) == 2 && used == static_cast<int>(text.size()) &&
+           w > 0 && h > 0 && w <= 8192 && h <= 8192;
 }
 
 // The centre of an active node on screen (top-left origin), for `click NAME`.
@@ -68,7 +73,7 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     bool authoring = false;
     cli.add_flag("--headless", headless, "Run without a window or audio device, 1/60 s per frame");
-    cli.add_option("--frames", frames, "Stop after this many frames");
+    cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(int64_t{1}, kMaxFrames));
     cli.add_option("--scene", scene, "Start in this scene instead of the intro (development)");
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     cli.add_option("--seed", seed, "Seed of the game's random numbers");

@@ -3,7 +3,12 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -32,16 +37,40 @@ const Shape* FindShape(const std::string& verb) {
         if (verb == s.verb) return &s;
     return nullptr;
 }
-bool IsNumber(const std::string& s) {
-    try {
-        size_t used = 0;
-        std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+// Durations and screen points a script may name: beyond these a step could not end
+// within any run, or points far off every screen.
+constexpr double kMaxSeconds = 24 * 3600;
+constexpr double kMaxCoordinate = 1e6;
+// A whole word read as a finite decimal that a float holds without turning to 0 or infinity.
+std::optional<float> ReadNumber(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double d = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(d)) return std::nullopt;
+    if (std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    if (d != 0 && std::fabs(d) < std::numeric_limits<float>::min()) return std::nullopt;
+    return static_cast<float>(d);
 }
-float Num(const ScriptStep& s, size_t i) { return std::stof(s.args[i]); }
+// The argument at `i` is a duration (seconds) or a coordinate, by the verb's shape.
+bool IsDuration(const std::string& verb, size_t i) {
+    return verb == "wait" || (verb == "move" && i == 2) || (verb == "drag" && i == 4);
+}
+bool InRange(const std::string& verb, size_t i, float v) {
+    if (IsDuration(verb, i)) return v >= 0 && v <= kMaxSeconds;
+    return std::fabs(v) <= kMaxCoordinate;
+}
+// The step's numbers, or false when one is not a usable number for its place.
+bool ReadNumbers(ScriptStep& step) {
+    if (step.verb == "key") return true;
+    for (size_t i = 0; i < step.args.size(); ++i) {
+        auto v = ReadNumber(step.args[i]);
+        if (!v || !InRange(step.verb, i, *v)) return false;
+        step.numbers.push_back(*v);
+    }
+    return true;
+}
+float Num(const ScriptStep& s, size_t i) { return s.numbers[i]; }
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return {};
@@ -81,8 +110,7 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
             std::istringstream words(rest);
             for (std::string w; words >> w;) step.args.push_back(w);
             int n = static_cast<int>(step.args.size());
-            bool numeric = std::all_of(step.args.begin(), step.args.end(), IsNumber) || step.verb == "key";
-            if (n < shape->minArgs || n > shape->maxArgs || !numeric) {
+            if (n < shape->minArgs || n > shape->maxArgs || !ReadNumbers(step)) {
                 error = "line " + std::to_string(lineNo) + ": bad arguments for \"" + step.verb + "\"";
                 return std::nullopt;
             }
@@ -93,6 +121,11 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
 }
 
 std::optional<AutomationScript> AutomationScript::Load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "cannot read script " + path + (std::filesystem::is_directory(path, ec) ? " (a folder)" : "");
+        return std::nullopt;
+    }
     std::ifstream f(path);
     if (!f) {
         error = "cannot read script " + path;

@@ -21,6 +21,8 @@ namespace engine {
 struct ScriptStep {
     std::string verb;
     std::vector<std::string> args;
+    // The arguments of a numeric step, read and checked when the script is parsed.
+    std::vector<float> numbers;
     int line = 0;
 };
 

@@ -1,0 +1,56 @@
+// Script lines are checked when the script is read: a bad number is an error
+// with its line, never an exception or a step that cannot end.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/AutomationScript.h"
+
+using engine::AutomationScript;
+
+TEST(AutomationScriptParse, BadNumbersAreRejectedWithTheirLine) {
+    const char* bad[] = {
+        "wait 1e300",         // beyond a float
+        "wait 1e-50",         // below the smallest float: it would read as 0 or throw
+        "tap 1e300 10",       //
+        "wait nan",           // a wait that never ends
+        "wait inf",           //
+        "wait -inf",          //
+        "wait -1",            // time does not run backwards
+        "wait 1e9",           // longer than any run
+        "move 10 20 nan",     //
+        "drag 0 0 10 10 inf", //
+        "press 1e30 5",       // far beyond any screen
+        "tap 10 5x",          // trailing junk
+        "tap 10",             // too few
+        "wait",               //
+    };
+    for (const char* line : bad) {
+        std::string error;
+        auto script = AutomationScript::Parse("# header\n" + std::string(line) + "\nquit\n", error);
+        EXPECT_FALSE(script) << line;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << line << ": " << error;
+    }
+}
+
+TEST(AutomationScriptParse, OrdinaryNumbersAreRead) {
+    std::string error;
+    auto script = AutomationScript::Parse("wait 0\nwait 2.5\nwait 1e-3\ntap -5 10\nmove 10 20 0.5\n"
+                                          "drag 0 0 1279 719 1\nkey Return\n",
+                                          error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->steps().size(), 7u);
+}
+
+TEST(AutomationScriptParse, AFolderOrAMissingFileIsNotAScript) {
+    const auto dir = std::filesystem::temp_directory_path() / ("script-dir-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const std::string& path : {dir.string(), (dir / "missing.txt").string()}) {
+        std::string error;
+        EXPECT_FALSE(AutomationScript::Load(path, error)) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(dir);
+}
