@@ -48,6 +48,11 @@ std::string StringEnvelope::Decode(std::string_view bytes) {
         Bad("wrong header");
     }
     if (byte(kStringStart) != kObjectString) Bad("no string record");
+    // The string is the root object the header names (id 1); the writer never gives it another id.
+    if (!std::equal(kHeader.begin() + 1, kHeader.begin() + 5, bytes.begin() + kStringStart + 1,
+                    [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); })) {
+        Bad("the string is not the root object");
+    }
 
     uint64_t length = 0;
     size_t pos = kLengthStart;
@@ -55,6 +60,8 @@ std::string StringEnvelope::Decode(std::string_view bytes) {
         if (i == kMaxLengthBytes) Bad("length longer than 5 bytes");
         if (pos >= bytes.size()) Bad("cut off in the length");
         uint8_t group = byte(pos++);
+        // A trailing zero group adds nothing: the writer never emits one, so it is not a length.
+        if (i > 0 && group == 0) Bad("length not in its shortest form");
         length |= static_cast<uint64_t>(group & 0x7F) << (7 * i);
         if ((group & 0x80) == 0) break;
     }

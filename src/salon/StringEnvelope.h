@@ -19,7 +19,8 @@ public:
     static constexpr uint8_t kMessageEnd = 0x0B;
 
     static std::string Encode(std::string_view text);
-    // The text inside the envelope; throws DataFileError when the bytes are not one.
+    // The text inside the envelope; throws DataFileError when the bytes are not exactly what
+    // Encode writes for some text (the string is object 1, its length in the fewest groups).
     static std::string Decode(std::string_view bytes);
     // The length prefix alone: 7 bits per byte, lowest group first, high bit on all but the last.
     static std::string EncodeLength(uint32_t length);

@@ -47,6 +47,7 @@ TEST(StringEnvelope, LengthIsSevenBitGroupsLowestFirst) {
     EXPECT_EQ(StringEnvelope::EncodeLength(0xFFFFFFFFu), Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}));
 }
 
+// Only what Encode writes decodes, so a decoded record re-encodes to the same bytes.
 TEST(StringEnvelope, DecodeRefusesWhatIsNotOneEnvelope) {
     const std::string good = StringEnvelope::Encode("hello");
     std::string wrongHeader = good;
@@ -60,9 +61,19 @@ TEST(StringEnvelope, DecodeRefusesWhatIsNotOneEnvelope) {
     const std::string sixByteLength =
         good.substr(0, 22) + Bytes({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}) + "x" + Bytes({0x0B});
     const std::string negative = good.substr(0, 22) + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}) + Bytes({0x0B});
+    // The string is the root object: its id is the header's root id, 1.
+    std::string otherObject = good;
+    otherObject[18] = 2;
+    std::string objectZero = good;
+    objectZero[18] = 0;
+    std::string highObjectByte = good;
+    highObjectByte[21] = 1;
+    // A length takes as few groups as it needs: 5 is 05, never 85 00.
+    const std::string overlong = good.substr(0, 22) + Bytes({0x85, 0x00}) + "hello" + Bytes({0x0B});
+    const std::string overlongEmpty = good.substr(0, 22) + Bytes({0x80, 0x00}) + Bytes({0x0B});
     const std::string cases[] = {
         "",   good.substr(0, 17), good.substr(0, good.size() - 1), good + "x", wrongHeader, notString, noEnd, longer,
-        sixByteLength, negative,
+        sixByteLength, negative, otherObject, objectZero, highObjectByte, overlong, overlongEmpty,
     };
     for (const std::string& bytes : cases) {
         EXPECT_THROW(StringEnvelope::Decode(bytes), DataFileError) << testing::PrintToString(bytes);
