@@ -1,0 +1,7 @@
+// HairData records from any text: load -> save -> load is stable (see RecordRoundTrip.h).
+#include "fuzz/RecordRoundTrip.h"
+#include "src/hair/HairData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzing::RecordRoundTrip<hairsalon::HairData>(data, size);
+}

@@ -1,0 +1,7 @@
+// ScalpData records from any text: load -> save -> load is stable (see RecordRoundTrip.h).
+#include "fuzz/RecordRoundTrip.h"
+#include "src/hair/ScalpData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzzing::RecordRoundTrip<hairsalon::ScalpData>(data, size);
+}
