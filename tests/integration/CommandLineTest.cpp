@@ -20,7 +20,7 @@ protected:
         const std::string log = root + "/out.log";
         // A rejected option must end the run: `timeout` keeps a regression from hanging the suite.
         const std::string cmd = "cd '" + root + "' && timeout 20 '" + kBinary + "' --headless --data-dir '" + root +
-                                "/data' " + options + " > '" + log + "' 2>&1";
+                                "/data' --prefs-dir '" + root + "/prefs' " + options + " > '" + log + "' 2>&1";
         const int status = std::system(cmd.c_str());
         std::ifstream in(log);
         std::stringstream ss;
