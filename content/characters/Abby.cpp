@@ -8,9 +8,13 @@
 
 #include "content/art/Canvas.h"
 #include "content/art/SceneArt.h"
+#include "content/characters/AbbySkeleton.h"
 #include "content/characters/AbbyTuning.h"
 #include "content/characters/ScalpGrid.h"
+#include "content/sounds/SceneSounds.h"
 #include "content/templates/StrandBuilder.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
@@ -21,6 +25,7 @@
 #include "engine/render/Texture.h"
 #include "src/hair/HairNamesSwitcher.h"
 #include "src/hair/ScalpMeshCreator.h"
+#include "src/presentation/DynamicAnimationsController.h"
 #include "src/salon/Character.h"
 
 namespace content {
@@ -33,7 +38,6 @@ using TexturePtr = std::shared_ptr<engine::Texture>;
 
 constexpr float kR = t::kHeadRadius;
 
-Color32 Outline(Color32 c) { return Shade(c, t::kOutline); }
 
 Node* AddPart(Node& parent, const char* name, float x, float y) {
     Node* n = Node::Create(name, &parent);
@@ -49,107 +53,6 @@ bool InsideScalp(Vec2 p) {
 }
 
 // --- art (generated once per run) ---
-
-// Head square of side 2R + margin, centre in the middle.
-int HeadSize() { return static_cast<int>(2 * kR * kPixelsPerUnit + 12); }
-
-TexturePtr HeadTexture() {
-    static TexturePtr tex = [] {
-        const int size = HeadSize();
-        const float c = size / 2.0f, r = kR * kPixelsPerUnit;
-        Canvas cv(size, size);
-        cv.OutlinedEllipse(c, c, r, r * 0.97f, t::kFur, Outline(t::kFur), 6);
-        // Fluffy cheeks widen the lower face a little.
-        for (float side : {-1.0f, 1.0f})
-            cv.Ellipse(c + side * r * 0.55f, c - r * 0.42f, r * 0.36f, r * 0.30f, Shade(t::kFur, 1.02f));
-        return cv.ToTexture();
-    }();
-    return tex;
-}
-
-TexturePtr FaceTexture() {
-    static TexturePtr tex = [] {
-        const int size = HeadSize();
-        const float c = size / 2.0f, r = kR * kPixelsPerUnit;
-        Canvas cv(size, size);
-        const Color32 white{255, 255, 255, 255};
-        for (float side : {-1.0f, 1.0f}) {
-            const float ex = c + side * r * t::kEyeX, ey = c + r * t::kEyeY;
-            cv.Ellipse(ex, ey, r * 0.13f, r * 0.17f, t::kEye);
-            cv.Ellipse(ex - r * 0.04f, ey + r * 0.06f, r * 0.05f, r * 0.06f, white);
-            cv.Ellipse(ex + r * 0.04f, ey - r * 0.06f, r * 0.025f, r * 0.03f, white);
-            cv.Ellipse(c + side * r * 0.60f, c - r * 0.30f, r * 0.14f, r * 0.08f, t::kCheek);
-            // Whiskers: long thin ellipses reaching out from the muzzle.
-            for (float dy : {-0.02f, -0.10f})
-                cv.Ellipse(c + side * r * 0.50f, c + r * (t::kNoseY + dy), r * 0.22f, 1.6f, Outline(t::kFur));
-        }
-        // The bunny mouth: a short line down from the nose that splits into two curls.
-        const float my = c + r * (t::kNoseY - 0.16f);
-        const Color32 mouth = Shade(t::kNose, 0.62f);
-        cv.RoundedRect(c - 2, my, c + 2, c + r * (t::kNoseY - 0.04f), 2, mouth);
-        for (float side : {-1.0f, 1.0f}) {
-            cv.Ellipse(c + side * r * 0.075f, my, r * 0.085f, r * 0.06f, mouth);
-            cv.Ellipse(c + side * r * 0.075f, my + r * 0.025f, r * 0.08f, r * 0.05f, t::kFur);
-        }
-        // Two front teeth.
-        cv.RoundedRect(c - r * 0.075f, my - r * 0.15f, c + r * 0.075f, my - r * 0.015f, 4, Outline(t::kFur));
-        cv.RoundedRect(c - r * 0.065f, my - r * 0.14f, c - 1, my - r * 0.02f, 3, white);
-        cv.RoundedRect(c + 1, my - r * 0.14f, c + r * 0.065f, my - r * 0.02f, 3, white);
-        return cv.ToTexture();
-    }();
-    return tex;
-}
-
-TexturePtr NoseTexture() {
-    static TexturePtr tex = [] {
-        const float w = kR * kPixelsPerUnit * 0.26f, h = w * 0.7f;
-        Canvas cv(static_cast<int>(w + 8), static_cast<int>(h + 8));
-        const float cx = cv.width() / 2.0f, cy = cv.height() / 2.0f;
-        cv.OutlinedEllipse(cx, cy, w / 2, h / 2, t::kNose, Outline(t::kNose), 3);
-        cv.Ellipse(cx - w * 0.15f, cy + h * 0.15f, w * 0.12f, h * 0.12f, {255, 230, 240, 220});
-        return cv.ToTexture();
-    }();
-    return tex;
-}
-
-TexturePtr EarTexture() {
-    static TexturePtr tex = [] {
-        const float w = t::kEarWidth * kPixelsPerUnit, h = t::kEarHeight * kPixelsPerUnit;
-        Canvas cv(static_cast<int>(w + 10), static_cast<int>(h + 10));
-        const float cx = cv.width() / 2.0f, cy = cv.height() / 2.0f;
-        cv.OutlinedEllipse(cx, cy, w / 2, h / 2, t::kFur, Outline(t::kFur), 5);
-        cv.Ellipse(cx, cy + h * 0.04f, w * 0.26f, h * 0.38f, t::kInnerEar);
-        return cv.ToTexture();
-    }();
-    return tex;
-}
-
-TexturePtr BodyTexture() {
-    static TexturePtr tex = [] {
-        const float w = t::kBodyWidth * kPixelsPerUnit, h = t::kBodyHeight * kPixelsPerUnit;
-        Canvas cv(static_cast<int>(w + 12), static_cast<int>(h + 12));
-        const float cx = cv.width() / 2.0f, y0 = 6;
-        const Color32 fur = t::kFur, edge = Outline(t::kFur);
-        // Feet, then the round body, then the dress over it.
-        for (float side : {-1.0f, 1.0f})
-            cv.OutlinedEllipse(cx + side * w * 0.22f, y0 + h * 0.07f, w * 0.17f, h * 0.07f, fur, edge, 5);
-        cv.OutlinedEllipse(cx, y0 + h * 0.45f, w * 0.36f, h * 0.42f, fur, edge, 6);
-        cv.RoundedRect(cx - w * 0.37f, y0 + h * 0.14f, cx + w * 0.37f, y0 + h * 0.72f, w * 0.16f, Outline(t::kDress));
-        cv.RoundedRect(cx - w * 0.355f, y0 + h * 0.155f, cx + w * 0.355f, y0 + h * 0.705f, w * 0.15f, t::kDress);
-        for (int i = 0; i < 9; ++i) {
-            const float u = (i % 3 - 1) * w * 0.2f + (i / 3 % 2) * w * 0.1f - w * 0.05f;
-            cv.Ellipse(cx + u, y0 + h * (0.26f + 0.14f * (i / 3)), w * 0.025f, w * 0.025f, t::kDressDots);
-        }
-        // Collar and arms resting at the sides.
-        cv.OutlinedEllipse(cx, y0 + h * 0.71f, w * 0.2f, h * 0.05f, t::kDressDots, Outline(t::kDressDots), 4);
-        for (float side : {-1.0f, 1.0f}) {
-            cv.OutlinedEllipse(cx + side * w * 0.40f, y0 + h * 0.45f, w * 0.09f, h * 0.2f, fur, edge, 5);
-            cv.Ellipse(cx + side * w * 0.40f, y0 + h * 0.29f, w * 0.06f, h * 0.04f, Shade(t::kInnerEar, 1.05f));
-        }
-        return cv.ToTexture();
-    }();
-    return tex;
-}
 
 // The scalp sprite spans the disc above the lowest hairline point; the head centre is its pivot.
 constexpr float kScalpLeft = -1.6f, kScalpBottom = -0.64f, kScalpWidth = 3.2f, kScalpHeight = 2.24f;
@@ -225,26 +128,25 @@ void BuildAbby(Node& root) {
     character->faceOffset = t::kFaceOffset;
     character->noseOffset = t::kNoseOffset;
 
-    Node* body = AddPart(root, "Body", 0, t::kBodyY);
-    AddSprite(*body, BodyTexture(), "Default", t::kBodyOrder);
-
-    // The head's parts that move with it; the scalp finds "Head" and "HairPool" beside itself.
+    RegisterAbbySkeleton();
+    auto* skeleton = root.AddComponent<engine::SkeletonAnimation>(
+        engine::SkeletonAnimation::Settings{.skeletonData = kAbbySkeleton, .skins = {"abby"}});
+    if (!skeleton->Initialize()) return;
+    // The hair hangs from the head bone: "HeadBone" holds the scalp, the hair pool and the "Head"
+    // anchor; "Face" and "Nose" sit beside it on the character, all following the head.
     Node* headBone = AddPart(root, "HeadBone", t::kHeadX, t::kHeadY);
-    for (float side : {-1.0f, 1.0f}) {
-        Node* ear = AddPart(*headBone, side < 0 ? "EarL" : "EarR", side * t::kEarX * kR, t::kEarY * kR);
-        ear->transform().SetLocalEulerAngles({0, 0, -side * t::kEarLean});
-        AddSprite(*ear, EarTexture(), "Default", t::kEarOrder, {0.5f, 0.08f});
-    }
-    Node* head = AddPart(*headBone, "Head", 0, 0);
-    AddSprite(*head, HeadTexture(), "Default", t::kHeadOrder);
+    skeleton->Follow(*headBone, "skull");
+    AddPart(*headBone, "Head", 0, 0);
     BuildScalp(*headBone);
     BuildHair(*headBone);
+    skeleton->Follow(*AddPart(root, "Face", t::kHeadX, t::kHeadY), "head");
+    skeleton->Follow(*AddPart(root, "Nose", t::kHeadX, t::kHeadY + kR * t::kNoseY), "head", {0, kR * t::kNoseY});
 
-    // Face and nose sit on the character node, where the accessories look for them.
-    Node* face = AddPart(root, "Face", t::kHeadX, t::kHeadY);
-    AddSprite(*face, FaceTexture(), "Default", t::kFaceOrder);
-    Node* nose = AddPart(root, "Nose", t::kHeadX, t::kHeadY + kR * t::kNoseY);
-    AddSprite(*nose, NoseTexture(), "Default", t::kNoseOrder);
+    Node* sounds = BuildCharacterSounds(root);
+    auto* animations = root.AddComponent<hairsalon::DynamicAnimationsController>();
+    animations->characterAnimator = skeleton;
+    for (engine::AudioSource* s : sounds->GetComponentsInChildren<engine::AudioSource>(true))
+        animations->idleSounds.emplace_back(s);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ inline constexpr float kBackShade = 0.86f;
 // Outlines are the fill darkened by this factor.
 inline constexpr float kOutline = 0.78f;
 
+// Texture pixels per world unit of her painted parts (the salon shows 108 screen pixels per unit).
+inline constexpr float kArtPixelsPerUnit = 120.0f;
+
 // --- layout ---
 // Centre of the head (the "HeadBone" node) and its radius.
 inline constexpr float kHeadX = 0.0f, kHeadY = 1.9f, kHeadRadius = 1.5f;
@@ -34,10 +37,14 @@ inline constexpr float kEarWidth = 0.62f, kEarHeight = 2.1f, kEarLean = 11.0f;
 // Body centre and size.
 inline constexpr float kBodyY = -0.25f, kBodyWidth = 3.1f, kBodyHeight = 3.4f;
 
+// Bones: the neck's pivot (world y), the mouth below the head centre (head radii), the arms'
+// outward lean at rest (degrees).
+inline constexpr float kNeckY = 0.7f, kMouthY = -0.44f, kArmRest = 10.0f;
+
 // Draw orders in the "Default" layer. Back strands take 49 and below, front
 // strands 99 and below (the registry assigns them), so the head sits between.
-inline constexpr int kEarOrder = 50, kBodyOrder = 55, kHeadOrder = 60, kScalpOrder = 62, kFaceOrder = 63,
-                     kNoseOrder = 64;
+inline constexpr int kEarOrder = 50, kTailOrder = 51, kBodyOrder = 55, kArmOrder = 56, kHeadOrder = 60,
+                     kScalpOrder = 62, kFaceOrder = 63, kFeatureOrder = 64, kNoseOrder = 65, kHandOrder = 66;
 
 // --- scalp ---
 // The scalp is the head's disc above the hairline y = R * (kHairlineTop - kHairlineDrop * (x/R)^2):
