@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "src/publisher/ads/AdData.h"
+#include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdService.h"
 #include "src/publisher/ads/AdServices.h"
+#include "src/publisher/config/AppConfig.h"
 #include "support/FakeAdService.h"
 #include "support/FrameDriver.h"
 
@@ -155,4 +157,51 @@ TEST(AdServiceTest, AShowThatNeverReportsBackIsReleasedAfterFiveSecondsAsNotWatc
     EXPECT_NEAR(frames * dt, 5.0, 2 * dt);
     EXPECT_EQ(service.state, AdService::STATE_ENABLED);
     EXPECT_FALSE(service.ad_completed);
+}
+
+TEST(AdServiceTest, SetDataTakesTitleBudgetsAndTestMode) {
+    hairsalon::AppConfigAdNetwork network;
+    network.title = "IronSource";
+    network.settings.max_interstitial_attempts = 4;
+    network.settings.max_rewarded_video_attempts = 2;
+    network.settings.test_mode = 1;
+    AdService service;
+    service.SetData(network);
+    EXPECT_EQ(service.title, "IronSource");
+    EXPECT_EQ(service.max_interstitial_attempts, 4);
+    EXPECT_EQ(service.max_rewarded_video_attempts, 2);
+    EXPECT_EQ(service.max_panel_attempts, -1);
+    EXPECT_TRUE(service.test_mode);
+}
+
+TEST(AdServiceTest, TrackEventBuildsTheTrackerAddress) {
+    testing_support::ResetEngine();
+    hairsalon::AppConfigData data;
+    data.settings.ad_tracker_link = "https://tracker.test/ad";
+    std::vector<std::string> sent;
+    AdService::SetTracker([&](const std::string& url) { sent.push_back(url); });
+    auto track = [&](bool requests_tracked, const char* event, const char* type, const hairsalon::AdLocation* where) {
+        data.settings.ad_requests_tracker_enabled = requests_tracked;
+        hairsalon::AppConfig::Adopt(data, "test");
+        AdService service;
+        service.title = "Super Awesome";
+        sent.clear();
+        service.TrackEvent(event, where, type);
+        return sent.empty() ? std::string("(nothing)") : sent.front();
+    };
+    hairsalon::AdLocation coins(hairsalon::AdLocation::KEYWORD_REWARD_COINS, 3, 41, 9, 50, 1);
+    coins.ad = std::make_shared<AdData>(3, "unit&1", "", AdData::TYPE_VIDEO);
+
+    EXPECT_EQ(track(false, "request", "video", nullptr), "(nothing)");
+    EXPECT_EQ(track(true, "request", "video", nullptr),
+              "https://tracker.test/ad?action=request&ad_network=Super%20Awesome&ad_type=video");
+    EXPECT_EQ(track(false, "show", "panel", nullptr),
+              "https://tracker.test/ad?action=show&ad_network=Super%20Awesome&ad_type=panel&ad_count=0");
+    EXPECT_EQ(track(false, "show", "video", &coins),
+              "https://tracker.test/ad?action=show&ad_network=Super%20Awesome&ad_type=video&ad_count=1"
+              "&ad_id=9&ad_key=unit%261&ad_location=reward_coins&ad_campaign_id=41");
+    EXPECT_EQ(AdServices::rewarded_videos_shown(), 1);
+    EXPECT_EQ(track(false, "", "video", nullptr), "(nothing)");
+    EXPECT_EQ(track(false, "show", "", nullptr), "(nothing)");
+    testing_support::ResetEngine();
 }

@@ -1,10 +1,24 @@
 #include "src/publisher/ads/AdService.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Http.h"
+#include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
+#include "src/publisher/config/AppConfig.h"
 
 namespace hairsalon {
+
+void AdService::SetData(const AppConfigAdNetwork& data) {
+    title = data.title;
+    max_interstitial_attempts = data.settings.max_interstitial_attempts;
+    max_interstitial_video_attempts = data.settings.max_interstitial_video_attempts;
+    max_rewarded_video_attempts = data.settings.max_rewarded_video_attempts;
+    max_panel_attempts = data.settings.max_panel_attempts;
+    max_banner_attempts = data.settings.max_banner_attempts;
+    test_mode = data.settings.test_mode > 0;
+}
 
 std::vector<std::string> AdService::GetVersions() { return {}; }
 
@@ -94,5 +108,45 @@ void AdService::UpdateSessionAdStats(const std::string& event_type, const std::s
     }
     ++AdServices::total_shown_;
 }
+
+}  // namespace hairsalon
+
+namespace hairsalon {
+
+namespace {
+
+bool IsFullScreen(const std::string& ad_type) {
+    return ad_type == AdData::TYPE_VIDEO || ad_type == AdData::TYPE_INTERSTITIAL_VIDEO ||
+           ad_type == AdData::TYPE_INTERSTITIAL;
+}
+
+const bool kResetRegistered = engine::ResetRegistry::Register("AdService", [] { AdService::SetTracker(nullptr); });
+
+}  // namespace
+
+void AdService::TrackEvent(const std::string& event_type, const AdLocation* location, const std::string& ad_type) {
+    if (event_type.empty() || ad_type.empty() || title.empty()) return;
+    if (event_type == EVENT_REQUEST && !AppConfig::settings().ad_requests_tracker_enabled) return;
+    UpdateSessionAdStats(event_type, ad_type);
+    if (tracker_) tracker_(TrackerUrl(event_type, location, ad_type));
+}
+
+std::string AdService::TrackerUrl(const std::string& event_type, const AdLocation* location,
+                                  const std::string& ad_type) const {
+    using engine::Http;
+    std::string url = AppConfig::settings().ad_tracker_link + "?action=" + Http::Escape(event_type) +
+                      "&ad_network=" + Http::Escape(title) + "&ad_type=" + Http::Escape(ad_type);
+    if (event_type == EVENT_SHOW)
+        url += "&ad_count=" + std::to_string(IsFullScreen(ad_type) ? AdServices::total_shown() : 0);
+    if (location) {
+        url += "&ad_id=" + std::to_string(location->ad_id) +
+               "&ad_key=" + Http::Escape(location->ad ? location->ad->key : std::string()) +
+               "&ad_location=" + Http::Escape(location->keyword.getKeyword()) +
+               "&ad_campaign_id=" + std::to_string(location->campaign_id);
+    }
+    return url;
+}
+
+void AdService::SetTracker(std::function<void(const std::string& url)> tracker) { tracker_ = std::move(tracker); }
 
 }  // namespace hairsalon

@@ -3,6 +3,7 @@
 // and show state and the bookkeeping every adapter relies on: loading and showing hooks,
 // state changes of its units by key and type, session ad counters, event tracking and the
 // release of a show that never reports back.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 namespace hairsalon {
 
 class AdLocation;
+struct AppConfigAdNetwork;
 
 class AdService {
 public:
@@ -75,6 +77,8 @@ public:
     bool test_mode = false;
 
     // What concrete adapters override.
+    // Takes the network's title, attempt budgets and test mode.
+    virtual void SetData(const AppConfigAdNetwork& data);
     virtual std::vector<std::string> GetVersions();
     virtual void Init();
     virtual bool LoadAd(AdData& ad, const AdPreferences* ad_load_preferences);
@@ -98,8 +102,17 @@ public:
     bool CanShowAd(const AdData& ad) const;
     // Counts a "show" of a full-screen type in the session's ad counters.
     static void UpdateSessionAdStats(const std::string& event_type, const std::string& ad_type);
+    // Counts the event and hands its tracker address to the tracker. An empty event, type or
+    // title tracks nothing; requests only while the configuration asks for them.
+    void TrackEvent(const std::string& event_type, const AdLocation* location, const std::string& ad_type);
+    // The tracker address of an event (query values percent-encoded).
+    std::string TrackerUrl(const std::string& event_type, const AdLocation* location, const std::string& ad_type) const;
+    // Where tracker addresses go; nothing is sent while nobody listens.
+    static void SetTracker(std::function<void(const std::string& url)> tracker);
 
 private:
+    static inline std::function<void(const std::string&)> tracker_;
+
     template <class F>
     void ForMatching(const std::optional<std::string>& key, const std::string& type, F&& f);
 };
