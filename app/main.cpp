@@ -79,12 +79,18 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the game's random numbers");
     cli.add_option("--size", size, "Output size in pixels, WxH")->capture_default_str();
     cli.add_option("--data-dir", dataDir, "Writable folder for saved data")->capture_default_str();
-    cli.add_option("--assets-dir", assetsDir, "Packaged data folder")->capture_default_str();
+    CLI::Option* assetsOption =
+        cli.add_option("--assets-dir", assetsDir, "Packaged data folder")->capture_default_str();
     cli.add_option("--prefs-dir", prefsDir, "Folder of the preference store, apart from the data folder")
         ->capture_default_str();
     cli.add_option("--script", scriptPath, "Play this automation script");
-    cli.add_flag("--authoring", authoring, "Saves write packaged defaults into the assets folder");
+    cli.add_flag("--authoring", authoring, "Saves write packaged defaults into the --assets-dir folder");
     CLI11_PARSE(cli, argc, argv);
+    if (authoring && assetsOption->count() == 0) {
+        // Never the packaged folder by default: records written there ship to every new player.
+        std::fprintf(stderr, "hairsalon: --authoring writes packaged default records; name the folder with --assets-dir\n");
+        return 2;
+    }
 
     engine::AppSettings settings;
     settings.headless = headless;

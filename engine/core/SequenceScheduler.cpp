@@ -139,7 +139,8 @@ int SequenceScheduler::runningCount() {
 void SequenceScheduler::Clear() {
     auto& list = entries();
     for (auto& e : list) {
-        if (e.owner) e.owner->sequenceCount_ = 0;
+        // A stopped entry waiting for Compact may name an owner that is already destroyed.
+        if (e.owner && !e.stopped) e.owner->sequenceCount_ = 0;
         e.stopped = true;
     }
     list.clear();

@@ -49,15 +49,20 @@ Node* FindNode(const std::function<bool(const Node&)>& match) {
 }
 
 // A saved record, or none when it is missing or unreadable. A corrupt file is kept
-// beside itself as "<file>.corrupt" before the next save replaces it.
+// beside itself as "<file>.corrupt" before the next save replaces it; a file that cannot be
+// read at all stays as it is and is not saved over.
 template <class T>
 std::optional<T> LoadRecord(const std::string& key) {
     try {
         return DataManager::LoadData<T>(key);
+    } catch (const DataFileUnreadableError& e) {
+        // DataManager keeps the file and will not save over it this run.
+        Log::Warning(std::string("HairStats: ") + T::kTypeName + " \"" + key +
+                     "\" cannot be read, the template's hair is kept and the file is not saved over: " + e.what());
     } catch (const DataFileError& e) {
         Log::Warning(std::string("HairStats: ") + T::kTypeName + " \"" + key +
                      "\" cannot be read, the template's hair is kept: " + e.what());
-        DataManager::KeepUnreadableCopy(T::kTypeName, key);
+        DataManager::KeepCorruptCopy(T::kTypeName, key);
     } catch (const std::invalid_argument& e) {
         Log::Warning(std::string("HairStats: no ") + T::kTypeName + " can be stored under \"" + key + "\": " + e.what());
     }

@@ -1,8 +1,10 @@
 #include "src/salon/DataManager.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResetRegistry.h"
 #include "engine/platform/FileSystem.h"
 #include "src/salon/StringEnvelope.h"
 
@@ -10,6 +12,13 @@ namespace hairsalon {
 namespace {
 
 bool authoring = false;
+// Saved files that existed but could not be read this run; never saved over.
+std::unordered_set<std::string> keptUnreadable;
+
+const bool kResetRegistered = engine::ResetRegistry::Register("DataManager", [] {
+    authoring = false;
+    keptUnreadable.clear();
+});
 
 using engine::FileSystem;
 
@@ -43,13 +52,13 @@ std::string DataManager::SavedPath(const std::string& typeName, const std::strin
     return FileSystem::Combine(SavedFolder(typeName), FileName(key, EXTENSION));
 }
 
-bool DataManager::KeepUnreadableCopy(const std::string& typeName, const std::string& key) {
+bool DataManager::KeepCorruptCopy(const std::string& typeName, const std::string& key) {
     try {
         const std::string path = SavedPath(typeName, key);
         if (FileSystem::Exists(path)) FileSystem::Copy(path, path + ".corrupt");
         return true;
     } catch (const std::exception& e) {
-        engine::Log::Warning("DataManager: could not keep a copy of the unreadable " + typeName + " \"" + key +
+        engine::Log::Warning("DataManager: could not keep a copy of the corrupt " + typeName + " \"" + key +
                              "\": " + e.what());
         return false;
     }
@@ -62,6 +71,10 @@ std::string DataManager::DefaultPath(const std::string& typeName, const std::str
 void DataManager::SaveText(const std::string& typeName, const std::string& key, const std::string& text) {
     const bool toDefaults = authoring;
     const std::string path = toDefaults ? DefaultPath(typeName, key) : SavedPath(typeName, key);
+    if (!toDefaults && keptUnreadable.contains(path)) {
+        throw DataFileError("DataManager: not saving over " + path +
+                            ", which exists but could not be read; it is kept as it is");
+    }
     try {
         FileSystem::CreateDirectory(toDefaults ? TypeFolder(FileSystem::AssetsPath(), typeName)
                                                : SavedFolder(typeName));
@@ -80,10 +93,14 @@ std::optional<std::string> DataManager::LoadText(const std::string& typeName, co
         std::string bytes;
         try {
             bytes = FileSystem::ReadText(path);
-        } catch (const engine::FileError&) {
-            // An unreadable file counts as an empty record, never as "use the default".
-            return std::nullopt;
+        } catch (const engine::FileError& e) {
+            // Not "no record": the player's data may well be in there.
+            keptUnreadable.insert(path);
+            engine::Log::Error("DataManager: " + path + " exists but cannot be read (" + e.what() +
+                               "); it is kept and not saved over this run");
+            throw DataFileUnreadableError(path + " cannot be read: " + e.what());
         }
+        keptUnreadable.erase(path);
         try {
             text = StringEnvelope::Decode(bytes);
         } catch (const DataFileError& e) {

@@ -7,11 +7,15 @@
 //
 // Errors (a folder or file that cannot be written, a broken envelope or JSON text) throw
 // DataFileError naming the file; keys that could leave the data folder throw
-// std::invalid_argument.
+// std::invalid_argument. A saved file that exists but cannot be read throws
+// DataFileUnreadableError: only a missing file means "no record". Such a file is kept, and
+// saves under its key throw DataFileError for the rest of the run (until it reads again), so
+// a player's record is never replaced by the fresh one played in memory meanwhile.
 #include <optional>
 #include <string>
 
 #include "src/salon/DataFileError.h"
+#include "src/salon/DataFileUnreadableError.h"
 #include "src/salon/Record.h"
 
 namespace hairsalon {
@@ -47,9 +51,10 @@ public:
     static void SaveText(const std::string& typeName, const std::string& key, const std::string& text);
     static std::optional<std::string> LoadText(const std::string& typeName, const std::string& key);
 
-    // Copies an unreadable saved record to "<file>.corrupt" before a later save replaces it,
-    // so a player's data is never lost to a bad read. False (logged) when the copy fails.
-    static bool KeepUnreadableCopy(const std::string& typeName, const std::string& key);
+    // Copies a saved record that was read but not understood to "<file>.corrupt" before a
+    // later save replaces it, so a player's data is never lost to a bad file. False (logged)
+    // when the copy fails.
+    static bool KeepCorruptCopy(const std::string& typeName, const std::string& key);
 
     static std::string SavedPath(const std::string& typeName, const std::string& key);
     static std::string DefaultPath(const std::string& typeName, const std::string& key);

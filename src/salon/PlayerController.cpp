@@ -42,29 +42,43 @@ void PlayerController::OnDestroy() {
 
 void PlayerController::LoadPlayer() {
     std::optional<Player> loaded;
+    bool recordExists = false;
     try {
         loaded = DataManager::LoadData<Player>(PLAYER_DATA_KEY);
+    } catch (const DataFileUnreadableError& e) {
+        // The file stays as it is (DataManager will not save over it); this run plays a new
+        // player in memory.
+        engine::Log::Error(std::string("Player record cannot be read, playing on without saving over it: ") +
+                           e.what());
+        recordExists = true;
     } catch (const std::exception& e) {
-        // The run starts as a new player; the unreadable file is kept beside the new one.
+        // The run starts as a new player; the corrupt file is kept beside the new one.
         engine::Log::Error(std::string("Player record unreadable, starting a new one: ") + e.what());
-        DataManager::KeepUnreadableCopy(Player::kTypeName, PLAYER_DATA_KEY);
+        DataManager::KeepCorruptCopy(Player::kTypeName, PLAYER_DATA_KEY);
     }
-    if (!loaded) {
+    if (!loaded && recordExists) {
+        player = Player::NewPlayer();
+        KeepKnownPlayerKind();
+    } else if (!loaded) {
         SavedData::SetInt("player_type", 2);
         GameManager::playerType = 2;
         player = Player::NewPlayer();
     } else {
         player = std::move(*loaded);
-        int kind = SavedData::GetInt("player_type", 0);
-        if (kind != 1 && kind != 2) {
-            SavedData::SetInt("player_type", 0);
-            GameManager::playerType = 0;
-        }
+        KeepKnownPlayerKind();
     }
     if (moneyText) ShowMoney(player.money);
     previousMoneyAmount = static_cast<float>(player.money);
     GameManager::currentCharacterTile = player.tileReached;
     SavePlayerData();
+}
+
+void PlayerController::KeepKnownPlayerKind() {
+    int kind = SavedData::GetInt("player_type", 0);
+    if (kind != 1 && kind != 2) {
+        SavedData::SetInt("player_type", 0);
+        GameManager::playerType = 0;
+    }
 }
 
 void PlayerController::OnSceneLoaded(engine::Scene&) {

@@ -57,6 +57,8 @@ public:
 
 private:
     void LoadPlayer();
+    // A returning player keeps a stored kind of 1 or 2; any other becomes 0.
+    static void KeepKnownPlayerKind();
     void OnSceneLoaded(engine::Scene& scene);
     void ShowMoney(int amount);
     void AddMoney(int64_t amount);

@@ -1,6 +1,7 @@
 // The hair registry: restoring and saving a character's hair through the data files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "content/characters/ScalpGrid.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/StrandBuilder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -35,6 +37,7 @@
 #include "src/salon/GameManager.h"
 #include "src/salon/StringEnvelope.h"
 #include "support/FrameDriver.h"
+#include "support/UnreadableFile.h"
 
 using namespace hairsalon;
 using engine::Color32;
@@ -603,3 +606,35 @@ TEST_F(HairStatsTest, OutOfRangeNumbersInARecordStayInsideTheStrand) {
         StepFrames(2);
     }
 }
+
+class HairRecordUnreadableTest : public HairStatsTest,
+                                 public testing::WithParamInterface<testing_support::Unreadable> {};
+
+TEST_P(HairRecordUnreadableTest, IsKeptAndNeverSavedOverThisRun) {
+    if (!testing_support::CanMakeUnreadable(GetParam())) GTEST_SKIP() << "root reads a file of mode 000";
+    Seat();
+    const HairData templateHair = Current();
+    Restyle();
+    ASSERT_TRUE(stats->SaveHairData());
+    const std::string path = SavedFile("HairData", "Tina_Hair");
+    const std::string bytes = FileSystem::ReadText(path);
+    std::filesystem::remove(path);
+    testing_support::MakeUnreadable(GetParam(), path, bytes);
+
+    std::string log;
+    const int listener = engine::Log::AddListener([&](engine::LogLevel, const std::string& line) { log += line + "\n"; });
+    Fresh();
+    Seat();
+    EXPECT_EQ(Current(), templateHair);
+    EXPECT_FALSE(stats->SaveHairData());
+    StepFrames(25, 0.5f);  // past the periodic save
+    engine::Log::RemoveListener(listener);
+    EXPECT_TRUE(testing_support::StillAsMade(GetParam(), path, bytes));
+    EXPECT_FALSE(FileSystem::Exists(path + ".corrupt"));
+    // Said when it was found, not only when a save failed.
+    EXPECT_NE(log.find("HairData \"Tina_Hair\" cannot be read"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HairRecordUnreadableTest,
+                         testing::Values(testing_support::Unreadable::Folder, testing_support::Unreadable::NoPermission),
+                         [](const auto& info) { return std::string(testing_support::Name(info.param)); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
@@ -7,11 +8,13 @@
 #include "publisher/TempDataFolder.h"
 #include "src/salon/DataManager.h"
 #include "src/salon/StringEnvelope.h"
+#include "support/UnreadableFile.h"
 
 using engine::FileSystem;
 using hairsalon::DataFileError;
 using hairsalon::DataManager;
 using hairsalon::Field;
+using testing_support::Unreadable;
 
 namespace {
 
@@ -95,15 +98,43 @@ TEST_F(DataManagerTest, PackagedDefaultServesUntilTheFirstSave) {
     EXPECT_EQ(FileSystem::ReadText(DefaultFile("Bagel_Hair")), R"({"coins":5})");
 }
 
-TEST_F(DataManagerTest, EmptyOrUnreadableSavedFileIsNoneEvenWithADefault) {
+TEST_F(DataManagerTest, EmptySavedFileIsNoneEvenWithADefault) {
     WriteDefault("k", R"({"coins":5})");
     FileSystem::CreateDirectory(data + "/Data/Player");
     FileSystem::WriteText(SavedFile("k"), hairsalon::StringEnvelope::Encode(""));
     EXPECT_FALSE(DataManager::LoadData<Player>("k"));
-    FileSystem::Delete(SavedFile("k"));
-    FileSystem::CreateDirectory(SavedFile("k"));  // exists, cannot be read as a file
-    EXPECT_FALSE(DataManager::LoadData<Player>("k"));
 }
+
+class DataManagerUnreadableTest : public DataManagerTest, public testing::WithParamInterface<Unreadable> {};
+
+TEST_P(DataManagerUnreadableTest, AFileThatCannotBeReadIsKeptAndNotSavedOver) {
+    if (!testing_support::CanMakeUnreadable(GetParam())) GTEST_SKIP() << "root reads a file of mode 000";
+    Player p;
+    p.coins = 1234;
+    DataManager::SaveData("k", p);
+    const std::string bytes = FileSystem::ReadText(SavedFile("k"));
+    WriteDefault("k", R"({"coins":5})");
+    std::filesystem::remove(SavedFile("k"));
+    testing_support::MakeUnreadable(GetParam(), SavedFile("k"), bytes);
+
+    // Not "no record", and not the packaged default either.
+    EXPECT_THROW(DataManager::LoadData<Player>("k"), hairsalon::DataFileUnreadableError);
+    EXPECT_THROW(DataManager::SaveData("k", Player{}), DataFileError);
+    EXPECT_TRUE(testing_support::StillAsMade(GetParam(), SavedFile("k"), bytes));
+    EXPECT_FALSE(FileSystem::Exists(SavedFile("k") + ".corrupt"));
+    DataManager::SaveData("other", p);  // other keys save as usual
+
+    // Once it reads again, it saves again.
+    std::filesystem::remove_all(SavedFile("k"));
+    FileSystem::WriteText(SavedFile("k"), bytes);
+    EXPECT_EQ(DataManager::LoadData<Player>("k")->coins, 1234);
+    DataManager::SaveData("k", Player{});
+    EXPECT_EQ(DataManager::LoadData<Player>("k")->coins, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DataManagerUnreadableTest,
+                         testing::Values(Unreadable::Folder, Unreadable::NoPermission),
+                         [](const auto& info) { return std::string(testing_support::Name(info.param)); });
 
 TEST_F(DataManagerTest, CorruptSavedFilesGiveAClearErrorAndStayOnDisk) {
     FileSystem::CreateDirectory(data + "/Data/Player");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "src/salon/GameManager.h"
 #include "src/salon/PlayerController.h"
 #include "support/FrameDriver.h"
+#include "support/UnreadableFile.h"
 
 using namespace hairsalon;
 using testing_support::StepFrame;
@@ -67,6 +69,41 @@ TEST_F(PlayerControllerTest, AnUnreadableRecordIsKeptAsideAndANewPlayerStarts) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->money, 50);
 }
+
+class PlayerRecordUnreadableTest : public PlayerControllerTest,
+                                   public testing::WithParamInterface<testing_support::Unreadable> {};
+
+TEST_P(PlayerRecordUnreadableTest, IsKeptWhileTheRunPlaysOnInMemory) {
+    if (!testing_support::CanMakeUnreadable(GetParam())) GTEST_SKIP() << "root reads a file of mode 000";
+    Player p = Player::NewPlayer();
+    p.money = 1234;
+    p.tileReached = 9;
+    DataManager::SaveData("player_data", p);
+    const std::string path = DataManager::SavedPath("Player", "player_data");
+    const std::string bytes = engine::FileSystem::ReadText(path);
+    std::filesystem::remove(path);
+    testing_support::MakeUnreadable(GetParam(), path, bytes);
+    SavedData::SetInt("player_type", 1);
+    std::string errors;
+    const int listener = engine::Log::AddListener([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors += line + "\n";
+    });
+
+    PlayerController& pc = Start();
+    EXPECT_EQ(pc.player.money, 50);
+    EXPECT_EQ(SavedData::GetInt("player_type", -1), 1);  // not a new player
+    pc.GiveMoneyAsReward(10);
+    pc.SavePlayerData();
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(pc.player.money, 60);
+    EXPECT_TRUE(testing_support::StillAsMade(GetParam(), path, bytes));
+    EXPECT_FALSE(engine::FileSystem::Exists(path + ".corrupt"));
+    EXPECT_NE(errors.find(path), std::string::npos) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlayerRecordUnreadableTest,
+                         testing::Values(testing_support::Unreadable::Folder, testing_support::Unreadable::NoPermission),
+                         [](const auto& info) { return std::string(testing_support::Name(info.param)); });
 
 TEST_F(PlayerControllerTest, AReturningPlayerKeepsOnlyKnownKinds) {
     struct Case {
