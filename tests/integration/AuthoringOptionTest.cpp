@@ -10,7 +10,7 @@ class AuthoringOptionTest : public testing_support::HeadlessRun {
 protected:
     int Start(const std::string& options) const {
         const std::string cmd = "cd '" + root + "' && '" + kBinary + "' --headless --frames 2 --data-dir '" + root +
-                                "/data' " + options + " > '" + root + "/out.log' 2>&1";
+                                "/data' --prefs-dir '" + root + "/prefs' " + options + " > '" + root + "/out.log' 2>&1";
         return std::system(cmd.c_str());
     }
     std::string Output() const { return engine::FileSystem::ReadText(root + "/out.log"); }
