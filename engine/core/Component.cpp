@@ -21,7 +21,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         World::Activate(this);
     } else if (enableCalled_) {
-        enableCalled_ = false;
+        World::Disabled(this);
         OnDisable();
     }
 }

@@ -59,6 +59,10 @@ private:
     bool enableCalled_ = false;
     bool started_ = false;
     size_t worldIndex_ = 0;
+    uint64_t creationOrder_ = 0;
+    // Set from the concrete type when added through AddComponent; true otherwise.
+    bool overridesUpdate_ = true;
+    bool overridesLateUpdate_ = true;
     int sequenceCount_ = 0;
     friend class SequenceScheduler;
 };

@@ -61,6 +61,9 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        // A type that keeps Component's own Update / LateUpdate has no per-frame work.
+        raw->overridesUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        raw->overridesLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
         AttachComponent(std::move(owned));
         return raw;
     }

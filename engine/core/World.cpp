@@ -1,10 +1,15 @@
 #include "engine/core/World.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/SequenceScheduler.h"
 
 namespace engine {
+
+World::FrameList World::updates_;
+World::FrameList World::lateUpdates_;
 
 std::vector<Component*>& World::components() {
     static std::vector<Component*> list;
@@ -17,9 +22,19 @@ size_t World::componentCount() {
     return n;
 }
 
+size_t World::CountStarted(const FrameList& list) {
+    size_t n = 0;
+    for (const Entry& e : list.entries) n += e.component && e.component->started_ ? 1 : 0;
+    return n;
+}
+
+size_t World::updatingCount() { return CountStarted(updates_); }
+size_t World::lateUpdatingCount() { return CountStarted(lateUpdates_); }
+
 void World::Register(Component* c) {
     auto& list = components();
     c->worldIndex_ = list.size();
+    c->creationOrder_ = nextOrder_++;
     list.push_back(c);
 }
 
@@ -29,6 +44,49 @@ void World::Unregister(Component* c) {
         list[c->worldIndex_] = nullptr;
         needsCompact_ = true;
     }
+    // Destroyed without a disable (a scene torn down): no list may keep it.
+    Remove(updates_, c);
+    Remove(lateUpdates_, c);
+}
+
+void World::Insert(FrameList& list, Component* c) {
+    auto& e = list.entries;
+    auto at = std::lower_bound(e.begin(), e.end(), c->creationOrder_,
+                               [](const Entry& x, uint64_t order) { return x.order < order; });
+    if (at != e.end() && at->order == c->creationOrder_) {
+        at->component = c;  // back in its old place
+        return;
+    }
+    e.insert(at, {c->creationOrder_, c});
+    ++list.version;
+}
+
+void World::Remove(FrameList& list, Component* c) {
+    auto& e = list.entries;
+    auto at = std::lower_bound(e.begin(), e.end(), c->creationOrder_,
+                               [](const Entry& x, uint64_t order) { return x.order < order; });
+    if (at == e.end() || at->order != c->creationOrder_) return;
+    at->component = nullptr;
+    list.hasHoles = true;
+}
+
+void World::Sweep(FrameList& list) {
+    if (!list.hasHoles) return;
+    std::erase_if(list.entries, [](const Entry& e) { return !e.component; });
+    list.hasHoles = false;
+}
+
+void World::Enabled(Component* c) {
+    c->enableCalled_ = true;
+    if (!c->started_) pendingStart_.push_back(c->handle());
+    if (c->overridesUpdate_) Insert(updates_, c);
+    if (c->overridesLateUpdate_) Insert(lateUpdates_, c);
+}
+
+void World::Disabled(Component* c) {
+    c->enableCalled_ = false;
+    Remove(updates_, c);
+    Remove(lateUpdates_, c);
 }
 
 void World::Activate(Component* c) {
@@ -45,14 +103,14 @@ void World::Activate(Component* c) {
         if (Object::Resolve(h) != c || !c->node_->activeInHierarchy()) return;
     }
     if (c->enabled_ && !c->enableCalled_) {
-        c->enableCalled_ = true;
+        Enabled(c);
         c->OnEnable();
     }
 }
 
 void World::Deactivate(Component* c) {
     if (c->enableCalled_) {
-        c->enableCalled_ = false;
+        Disabled(c);
         c->OnDisable();
     }
     SequenceScheduler::StopAll(c);
@@ -70,32 +128,55 @@ void World::EndBatch() {
 }
 
 void World::RunStarts() {
-    auto& list = components();
-    for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c && !c->started_ && c->enableCalled_) {
-            c->started_ = true;
-            c->Start();
+    // In creation order, as a walk over every component would; a Start that enables
+    // another component starts it in this same pass.
+    while (!pendingStart_.empty()) {
+        startsRunning_.swap(pendingStart_);
+        pendingStart_.clear();
+        auto byCreation = [](ObjectHandle a, ObjectHandle b) {
+            auto* ca = static_cast<Component*>(Object::Resolve(a));
+            auto* cb = static_cast<Component*>(Object::Resolve(b));
+            return (ca ? ca->creationOrder_ : 0) < (cb ? cb->creationOrder_ : 0);
+        };
+        std::sort(startsRunning_.begin(), startsRunning_.end(), byCreation);
+        for (ObjectHandle h : startsRunning_) {
+            auto* c = static_cast<Component*>(Object::Resolve(h));
+            if (c && !c->started_ && c->enableCalled_) {
+                c->started_ = true;
+                c->Start();
+            }
+        }
+        startsRunning_.clear();
+    }
+}
+
+template <class Call>
+void World::Run(FrameList& list, Call call) {
+    // Index walk in creation order. A component enabled mid-walk is inserted in its
+    // place: after an insertion the walk finds its spot again by creation order.
+    auto& e = list.entries;
+    size_t i = 0;
+    while (i < e.size()) {
+        Component* c = e[i].component;
+        const uint64_t order = e[i].order;
+        const uint64_t version = list.version;
+        if (c && c->started_ && c->enableCalled_) call(c);
+        if (list.version == version) {
+            ++i;
+        } else {
+            i = static_cast<size_t>(std::upper_bound(e.begin(), e.end(), order,
+                                                     [](uint64_t o, const Entry& x) { return o < x.order; }) -
+                                    e.begin());
         }
     }
 }
 
 void World::RunUpdates() {
-    auto& list = components();
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (c && c->started_ && c->enableCalled_) c->Update();
-    }
+    Run(updates_, [](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdates() {
-    auto& list = components();
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (c && c->started_ && c->enableCalled_) c->LateUpdate();
-    }
+    Run(lateUpdates_, [](Component* c) { c->LateUpdate(); });
 }
 
 void World::RequestDestroy(Object* o) {
@@ -122,6 +203,8 @@ void World::FlushDestroyed() {
 }
 
 void World::Compact() {
+    Sweep(updates_);
+    Sweep(lateUpdates_);
     if (!needsCompact_) return;
     auto& list = components();
     size_t w = 0;

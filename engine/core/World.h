@@ -1,8 +1,12 @@
 #pragma once
 // World: the frame loop's view of every live component, in creation order,
 // plus the deferred-destroy queue and batched activation (so a scene or a
-// template is wired completely before any Awake runs).
+// template is wired completely before any Awake runs). Only components that
+// override Update or LateUpdate are in the per-frame lists, and only while
+// enabled on an active node; the rest (bodies, joints, renderers) cost nothing
+// per frame.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -32,6 +36,9 @@ public:
     };
 
     static size_t componentCount();
+    // Components whose Update / LateUpdate the next frame runs (enabled and started).
+    static size_t updatingCount();
+    static size_t lateUpdatingCount();
     // Scans every live component (creation order).
     template <class Fn>
     static void ForEachComponent(Fn&& fn) {
@@ -55,10 +62,33 @@ private:
     static void RequestDestroy(Object* o);
     static void Compact();
 
+    // One per-frame list: components in creation order; a removed entry keeps its
+    // place (null) until the end of the frame, so a running walk never shifts.
+    struct Entry {
+        uint64_t order;
+        Component* component;
+    };
+    struct FrameList {
+        std::vector<Entry> entries;
+        uint64_t version = 0;  // bumped on every insertion
+        bool hasHoles = false;
+    };
+    static void Enabled(Component* c);
+    static void Disabled(Component* c);
+    static void Insert(FrameList& list, Component* c);
+    static void Remove(FrameList& list, Component* c);
+    template <class Call>
+    static void Run(FrameList& list, Call call);
+    static void Sweep(FrameList& list);
+    static size_t CountStarted(const FrameList& list);
+
     static inline int batchDepth_ = 0;
     static inline std::vector<ObjectHandle> pendingActivation_;
     static inline std::vector<ObjectHandle> destroyQueue_;
     static inline bool needsCompact_ = false;
+    static inline uint64_t nextOrder_ = 1;
+    static FrameList updates_, lateUpdates_;
+    static inline std::vector<ObjectHandle> pendingStart_, startsRunning_;
 };
 
 }  // namespace engine
