@@ -2,6 +2,7 @@
 //   box2d_step     one raw Box2D step of the same chains (the baseline)
 //   engine_step    one fixed step through the engine's physics layer
 //   strand_work    one frame of strand work: anchors onto the path, resampling, ribbon mesh
+//                  (also for 200 strands built after bigger scenes were destroyed)
 //   render         one software-rendered 1280x720 frame of the strands
 // and heap allocations per frame after warm-up, counted over whole frames.
 // GCC 12 takes the replaced global operators below for mismatched calls; they are not.
@@ -161,6 +162,24 @@ void BM_StrandWork(benchmark::State& state) {
         for (auto* p : scene.placers) p->MovePoints();
 }
 
+// The same strands built after bigger scenes came and went and the heap was churned:
+// the layout a player's salon gets after the map and the menus.
+void BM_StrandWorkAfterOtherScenes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    gScene.reset();
+    gSceneCount = -1;
+    {
+        StrandScene other(1000);
+        for (int i = 0; i < 10; ++i) TheApp().Tick();
+    }
+    std::vector<std::unique_ptr<char[]>> churn;
+    for (size_t i = 0; i < 20000; ++i) churn.emplace_back(new char[16 + (i * 37) % 600]);
+    for (size_t i = 0; i < churn.size(); i += 2) churn[i].reset();
+    StrandScene& scene = SceneOf(count);
+    for (auto _ : state)
+        for (auto* p : scene.placers) p->MovePoints();
+}
+
 void BM_Render(benchmark::State& state) {
     SceneOf(static_cast<int>(state.range(0)));
     engine::Renderer* r = TheApp().renderer();
@@ -185,6 +204,7 @@ void BM_AllocationsPerFrame(benchmark::State& state) {
 BENCHMARK(BM_Box2DStep)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineStep)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrandWork)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrandWorkAfterOtherScenes)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Render)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllocationsPerFrame)->Arg(40)->Arg(200)->Arg(1000)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
@@ -208,6 +228,10 @@ int main(int argc, char** argv) {
         std::printf("%7d  %13.1f  %14.1f  %14.1f  %10.2f  %18.1f  %12.2f\n", n, raw, eng, work,
                     raw > 0 ? work / raw : 0.0, render, allocs);
     }
+    const double raw200 = us("BM_Box2DStep/200"), rebuilt = us("BM_StrandWorkAfterOtherScenes/200");
+    if (raw200 > 0 && rebuilt > 0)
+        std::printf("    200  (built after other scenes)  strand_work_us %.1f  work/box2d %.2f\n", rebuilt,
+                    rebuilt / raw200);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/NodePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -30,6 +31,9 @@ float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 }  // namespace
 
 Node::Node() : transform_(*this) {}
+
+void* Node::operator new(size_t size) { return NodePool::Allocate(size); }
+void Node::operator delete(void* p) { NodePool::Free(p); }
 
 Node::~Node() {
     // Children first, then own components, newest first.

@@ -27,6 +27,9 @@ public:
     static std::vector<Node*> FindAllWithTag(std::string_view tag);
 
     ~Node() override;
+    // Nodes live in the node pool (see NodePool): one made after another sits next to it.
+    static void* operator new(size_t size);
+    static void operator delete(void* p);
 
     std::string name;
     std::string tag = "Untagged";

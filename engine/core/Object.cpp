@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -10,6 +12,8 @@ struct Slot {
 };
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 is the null handle
+    // A min-heap: the lowest free slot is reused first, so objects made one after
+    // another resolve through neighbouring slots.
     std::vector<uint32_t> freeSlots;
     uint64_t nextId = 1;
 };
@@ -23,6 +27,7 @@ Object::Object() {
     Table& t = table();
     uint32_t slot;
     if (!t.freeSlots.empty()) {
+        std::pop_heap(t.freeSlots.begin(), t.freeSlots.end(), std::greater<>{});
         slot = t.freeSlots.back();
         t.freeSlots.pop_back();
     } else {
@@ -40,6 +45,7 @@ Object::~Object() {
     s.object = nullptr;
     ++s.generation;
     t.freeSlots.push_back(handle_.slot);
+    std::push_heap(t.freeSlots.begin(), t.freeSlots.end(), std::greater<>{});
 }
 
 Object* Object::Resolve(ObjectHandle h) {
