@@ -128,7 +128,7 @@ void PlayerController::GiveMoneyAsReward(int amount) {
 
 int PlayerController::AdCoinsForTile(int tile) {
     // 50 coins for tiles 0 to 2, 50 more every three tiles, at most 350.
-    return std::min(50 + 50 * (std::max(tile, 0) / 3), 350);
+    return 50 + 50 * std::min(std::max(tile, 0) / 3, 6);
 }
 
 int PlayerController::GetAdCoinsAmount() const { return AdCoinsForTile(player.tileReached); }

@@ -138,7 +138,7 @@ TEST_F(PlayerControllerTest, PurchasesAtAndAboveTheBalance) {
 
 TEST_F(PlayerControllerTest, CoinsForAnAdFollowTheReachedTile) {
     for (auto [tile, coins] : std::vector<std::pair<int, int>>{
-             {0, 50}, {2, 50}, {3, 100}, {6, 150}, {9, 200}, {12, 250}, {15, 300}, {17, 300}, {18, 350}, {40, 350}})
+             {0, 50}, {2, 50}, {3, 100}, {6, 150}, {9, 200}, {12, 250}, {15, 300}, {17, 300}, {18, 350}, {40, 350}, {2147483647, 350}, {-5, 50}})
         EXPECT_EQ(PlayerController::AdCoinsForTile(tile), coins) << tile;
     PlayerController& pc = Start();
     pc.player.tileReached = 3;
