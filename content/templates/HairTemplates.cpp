@@ -21,10 +21,11 @@ void RegisterHairTemplates() {
         s.linearDrag = hair_tuning::kPointLinearDrag;
         s.angularDrag = hair_tuning::kPointAngularDrag;
         root.AddComponent<RigidBody2D>(s);
-        auto* joint = root.AddComponent<HingeJoint2D>();
-        joint->SetAutoConfigureConnectedAnchor(false);
-        joint->SetUseLimits(true);
-        joint->SetLimits({-hair_tuning::kBendLimit, hair_tuning::kBendLimit});
+        root.AddComponent<HingeJoint2D>(HingeJoint2D::Settings{
+            .autoConfigureConnectedAnchor = false,
+            .useLimits = true,
+            .limits = {-hair_tuning::kBendLimit, hair_tuning::kBendLimit},
+        });
     });
     engine::Resources::RegisterTemplate("Root", [](engine::Node& root) {
         root.layer = engine::Physics2D::kHairLayer;
@@ -32,8 +33,7 @@ void RegisterHairTemplates() {
         // Pinned to the head: it follows its node wherever the head goes.
         s.type = RigidBody2D::BodyType::Kinematic;
         root.AddComponent<RigidBody2D>(s);
-        auto* joint = root.AddComponent<HingeJoint2D>();
-        joint->SetAutoConfigureConnectedAnchor(false);
+        root.AddComponent<HingeJoint2D>(HingeJoint2D::Settings{.autoConfigureConnectedAnchor = false});
     });
 }
 

@@ -22,6 +22,50 @@ Vec2 Scaled(Vec2 a, const Vec3& s) {
 }
 }  // namespace
 
+HingeJoint2D::HingeJoint2D(const Settings& settings) { Assign(settings, "a new joint"); }
+
+HingeJoint2D::Settings HingeJoint2D::settings() const {
+    return {connected_.get(), anchor_, connectedAnchor_, autoConfigure_, useLimits_, limits_, useMotor_, motor_};
+}
+
+bool HingeJoint2D::AcceptAnchor(Vec2 a, const char* what, const std::string& owner) const {
+    if (std::isfinite(a.x) && std::isfinite(a.y)) return true;
+    Log::Warning("HingeJoint2D on \"" + owner + "\": non-finite " + what + " ignored");
+    return false;
+}
+
+bool HingeJoint2D::AcceptLimits(Limits limits, const std::string& owner) const {
+    if (std::isfinite(limits.lower) && std::isfinite(limits.upper)) return true;
+    Log::Warning("HingeJoint2D on \"" + owner + "\": non-finite limits ignored");
+    return false;
+}
+
+bool HingeJoint2D::AcceptMotor(Motor motor, const std::string& owner) const {
+    if (std::isfinite(motor.speed) && std::isfinite(motor.maxTorque) && motor.maxTorque >= 0) return true;
+    Log::Warning("HingeJoint2D on \"" + owner + "\": bad motor settings ignored");
+    return false;
+}
+
+void HingeJoint2D::Assign(const Settings& s, const std::string& owner) {
+    connected_ = s.connectedBody;
+    hasConnectedBody_ = s.connectedBody != nullptr;
+    if (AcceptAnchor(s.anchor, "anchor", owner)) anchor_ = s.anchor;
+    if (AcceptAnchor(s.connectedAnchor, "connected anchor", owner)) connectedAnchor_ = s.connectedAnchor;
+    autoConfigure_ = s.autoConfigureConnectedAnchor;
+    useLimits_ = s.useLimits;
+    if (AcceptLimits(s.limits, owner)) {
+        limits_ = s.limits;
+        if (limits_.lower > limits_.upper) std::swap(limits_.lower, limits_.upper);
+    }
+    useMotor_ = s.useMotor;
+    if (AcceptMotor(s.motor, owner)) motor_ = s.motor;
+}
+
+void HingeJoint2D::Configure(const Settings& settings) {
+    Assign(settings, node().name);
+    Changed();
+}
+
 HingeJoint2D::~HingeJoint2D() {
     if (Physics2D::hasWorld()) DestroyJoint();
     joint_ = nullptr;
@@ -139,19 +183,13 @@ void HingeJoint2D::SetConnectedBody(RigidBody2D* body) {
 }
 
 void HingeJoint2D::SetAnchor(Vec2 anchor) {
-    if (!std::isfinite(anchor.x) || !std::isfinite(anchor.y)) {
-        Log::Warning("HingeJoint2D on \"" + node().name + "\": non-finite anchor ignored");
-        return;
-    }
+    if (!AcceptAnchor(anchor, "anchor", node().name)) return;
     anchor_ = anchor;
     Changed();
 }
 
 void HingeJoint2D::SetConnectedAnchor(Vec2 anchor) {
-    if (!std::isfinite(anchor.x) || !std::isfinite(anchor.y)) {
-        Log::Warning("HingeJoint2D on \"" + node().name + "\": non-finite connected anchor ignored");
-        return;
-    }
+    if (!AcceptAnchor(anchor, "connected anchor", node().name)) return;
     connectedAnchor_ = anchor;
     Changed();
 }
@@ -168,10 +206,7 @@ void HingeJoint2D::SetUseLimits(bool use) {
 }
 
 void HingeJoint2D::SetLimits(Limits limits) {
-    if (!std::isfinite(limits.lower) || !std::isfinite(limits.upper)) {
-        Log::Warning("HingeJoint2D on \"" + node().name + "\": non-finite limits ignored");
-        return;
-    }
+    if (!AcceptLimits(limits, node().name)) return;
     if (limits.lower > limits.upper) std::swap(limits.lower, limits.upper);
     limits_ = limits;
     if (joint_) static_cast<b2RevoluteJoint*>(joint_)->SetLimits(limits.lower * kDegToRad, limits.upper * kDegToRad);
@@ -183,10 +218,7 @@ void HingeJoint2D::SetUseMotor(bool use) {
 }
 
 void HingeJoint2D::SetMotor(Motor motor) {
-    if (!std::isfinite(motor.speed) || !std::isfinite(motor.maxTorque) || motor.maxTorque < 0) {
-        Log::Warning("HingeJoint2D on \"" + node().name + "\": bad motor settings ignored");
-        return;
-    }
+    if (!AcceptMotor(motor, node().name)) return;
     motor_ = motor;
     if (auto* j = static_cast<b2RevoluteJoint*>(joint_)) {
         j->SetMotorSpeed(motor.speed * kDegToRad);

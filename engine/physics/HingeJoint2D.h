@@ -7,6 +7,8 @@
 // scaled down to 0 comes back to full length when scaled up again. The joint
 // is rebuilt whenever a scaled anchor changes (checked once per step), and
 // whenever either body is recreated.
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/RigidBody2D.h"
@@ -30,8 +32,28 @@ public:
         float maxTorque = 10000.0f;
     };
 
+    // Everything a joint is made with, so it is built once (a setter rebuilds each time).
+    struct Settings {
+        // The other body; null joins this body to the world.
+        RigidBody2D* connectedBody = nullptr;
+        // Pivot in this node's local space (metres before scale).
+        Vec2 anchor{};
+        // Pivot in the connected node's local space (before scale), or a world point.
+        Vec2 connectedAnchor{};
+        bool autoConfigureConnectedAnchor = true;
+        bool useLimits = false;
+        Limits limits{};
+        bool useMotor = false;
+        Motor motor{};
+    };
+
     HingeJoint2D() = default;
+    explicit HingeJoint2D(const Settings& settings);
     ~HingeJoint2D() override;
+
+    // Replaces every setting and rebuilds the joint once (a template's joint connected later).
+    void Configure(const Settings& settings);
+    Settings settings() const;
 
     // The other body; null joins this body to the world.
     RigidBody2D* connectedBody() const { return connected_.get(); }
@@ -78,6 +100,11 @@ private:
     // Box2D dropped the joint with one of its bodies.
     void Forget();
     void Changed();
+    // Takes the valid parts of `s`; a bad value keeps the old one, with a warning naming `owner`.
+    void Assign(const Settings& s, const std::string& owner);
+    bool AcceptAnchor(Vec2 anchor, const char* what, const std::string& owner) const;
+    bool AcceptLimits(Limits limits, const std::string& owner) const;
+    bool AcceptMotor(Motor motor, const std::string& owner) const;
     Vec2 ScaledAnchor() const;
     Vec2 ScaledConnectedAnchor(RigidBody2D* other) const;
 

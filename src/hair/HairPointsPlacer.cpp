@@ -91,8 +91,10 @@ void HairPointsPlacer::EnsureRoot() {
     root->SetSiblingIndex(0);
     first->SetParent(root);
     if (auto* joint = root->GetComponent<engine::HingeJoint2D>()) {
-        joint->SetConnectedBody(first->GetComponent<engine::RigidBody2D>());
-        joint->SetAutoConfigureConnectedAnchor(false);
+        engine::HingeJoint2D::Settings s = joint->settings();
+        s.connectedBody = first->GetComponent<engine::RigidBody2D>();
+        s.autoConfigureConnectedAnchor = false;
+        joint->Configure(s);
     }
     root->transform().SetLocalScale({1, 1, 1});
 }
@@ -136,10 +138,11 @@ void HairPointsPlacer::SetHingeJoints() {
         Node* point = rigidPoints[i].get();
         Node* child = point->GetChild(0);
         if (auto* joint = point->GetComponent<engine::HingeJoint2D>()) {
-            joint->SetConnectedBody(child->GetComponent<engine::RigidBody2D>());
-            engine::Vec3 local = child->transform().localPosition();
-            joint->SetAnchor({local.x, local.y});
-            joint->SetConnectedAnchor({0, 0});
+            engine::HingeJoint2D::Settings s = joint->settings();
+            s.connectedBody = child->GetComponent<engine::RigidBody2D>();
+            s.anchor = child->transform().localPosition().xy();
+            s.connectedAnchor = {0, 0};
+            joint->Configure(s);
         }
     }
     // Laid out towards +x, the chain hangs down once turned.

@@ -44,11 +44,11 @@ Chain MakeChain(Vec2 at = {0, 10}) {
         parent = p;
     }
     auto join = [](Node* from, Node* to) {
-        auto* j = from->AddComponent<HingeJoint2D>();
-        j->SetAutoConfigureConnectedAnchor(false);
-        j->SetConnectedBody(to->GetComponent<RigidBody2D>());
-        j->SetAnchor(to->transform().localPosition().xy());
-        j->SetConnectedAnchor({0, 0});
+        from->AddComponent<HingeJoint2D>(HingeJoint2D::Settings{
+            .connectedBody = to->GetComponent<RigidBody2D>(),
+            .anchor = to->transform().localPosition().xy(),
+            .autoConfigureConnectedAnchor = false,
+        });
     };
     join(c.root, c.points.front());
     for (int i = 0; i + 1 < kPoints; ++i) join(c.points[i], c.points[i + 1]);
