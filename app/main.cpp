@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/sounds/GameMixer.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
@@ -22,6 +24,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiLocate.h"
 #include "src/publisher/PublisherServices.h"
+#include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/DataManager.h"
 
@@ -49,6 +52,7 @@ std::optional<engine::Vec2> LocateNode(const std::string& name) {
     engine::Camera::ScreenSize(w, h);
     return engine::Vec2{s.x, static_cast<float>(h) - s.y};
 }
+
 // Says plainly, once at start, what is wrong with the folders the run depends on.
 void ReportUnusableFolders(const std::string& dataDir, const std::string& assetsDir, const std::string& prefsDir) {
     if (std::string problem = engine::FileSystem::WritableProblem(dataDir); !problem.empty()) {
@@ -61,6 +65,25 @@ void ReportUnusableFolders(const std::string& dataDir, const std::string& assets
         engine::Log::Warning("hairsalon: assets folder: " + problem + "; built-in defaults are used");
     }
 }
+
+// --config-server URL, at most twice: web addresses only, each base ending in a slash.
+bool SetConfigServers(std::vector<std::string> urls) {
+    if (urls.empty()) return true;
+    if (urls.size() > 2) {
+        std::fprintf(stderr, "hairsalon: --config-server is given at most twice (primary, secondary)\n");
+        return false;
+    }
+    for (std::string& url : urls) {
+        if (!url.starts_with("http://") && !url.starts_with("https://")) {
+            std::fprintf(stderr, "hairsalon: --config-server must be an http:// or https:// URL, not \"%s\"\n",
+                         url.c_str());
+            return false;
+        }
+        if (!url.ends_with("/")) url += "/";
+    }
+    engine::Device::SetConfigServerUrls(std::move(urls));
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +95,7 @@ int main(int argc, char** argv) {
     std::string prefsDir = engine::Prefs::DefaultPath();
     uint32_t seed = 1;
     bool authoring = false;
+    std::vector<std::string> configServers;
     cli.add_flag("--headless", headless, "Run without a window or audio device, 1/60 s per frame");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(int64_t{1}, kMaxFrames));
     cli.add_option("--scene", scene, "Start in this scene instead of the intro (development)");
@@ -85,6 +109,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     cli.add_option("--script", scriptPath, "Play this automation script");
     cli.add_flag("--authoring", authoring, "Saves write packaged defaults into the --assets-dir folder");
+    cli.add_option("--config-server", configServers,
+                   "Base URL of a configuration server; give it twice for primary and secondary");
     CLI11_PARSE(cli, argc, argv);
     if (authoring && assetsOption->count() == 0) {
         // Never the packaged folder by default: records written there ship to every new player.
@@ -99,6 +125,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hairsalon: --size must look like 1280x720, not \"%s\"\n", size.c_str());
         return 2;
     }
+    if (!SetConfigServers(configServers)) return 2;
     std::optional<engine::AutomationScript> script;
     if (!scriptPath.empty()) {
         std::string error;
@@ -141,10 +168,11 @@ int main(int argc, char** argv) {
     }
     content::SetUpGameMixer(engine::Audio::mixer());
     hairsalon::InstallPublisherServices();
+    hairsalon::Pellimo::Create();
     engine::SceneManager::LoadSceneNow(start);
     int code = app.Run(script ? &*script : nullptr);
     // Everything the player did is on disk before the window goes.
-    hairsalon::SavedData::Save();
+    hairsalon::Pellimo::OnApplicationQuit();
     engine::Prefs::Save();
     engine::Http::Shutdown();
     if (!screenshot.empty() && !app.renderer()->SaveScreenshot(screenshot)) code = code ? code : 1;

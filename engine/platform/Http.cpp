@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,7 @@ struct Transfer {
     std::shared_ptr<HttpRequest> request;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool tooLarge = false;
+    size_t maxBytes = Http::kMaxResponseBytes;
 };
 
 struct State {
@@ -50,7 +52,7 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
     std::string& text = HttpAccess::Text(*t->request);
-    if (text.size() + n > Http::kMaxResponseBytes) {
+    if (text.size() + n > t->maxBytes) {
         t->tooLarge = true;
         return 0;  // makes curl stop with a write error
     }
@@ -71,6 +73,7 @@ std::shared_ptr<const HttpRequest> Http::Get(const std::string& url, HttpOptions
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = request;
+    transfer->maxBytes = std::min(options.maxResponseBytes, kMaxResponseBytes);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     // Only web addresses: a URL from a setting or a server must not reach local files.
@@ -115,7 +118,7 @@ void Http::Update() {
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
             std::string error;
             if (t.tooLarge) {
-                error = "response larger than " + std::to_string(kMaxResponseBytes) + " bytes";
+                error = "response larger than " + std::to_string(t.maxBytes) + " bytes";
             } else if (msg->data.result != CURLE_OK) {
                 error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(msg->data.result);
             } else if (code >= 400) {
@@ -126,6 +129,18 @@ void Http::Update() {
         }
         curl_multi_remove_handle(s.multi, easy);
         curl_easy_cleanup(easy);
+    }
+}
+
+void Http::Cancel(const std::shared_ptr<const HttpRequest>& request) {
+    State& s = state();
+    for (auto it = s.transfers.begin(); it != s.transfers.end(); ++it) {
+        if (it->second->request != request) continue;
+        HttpAccess::Finish(*it->second->request, "cancelled", 0);
+        curl_multi_remove_handle(s.multi, it->first);
+        curl_easy_cleanup(it->first);
+        s.transfers.erase(it);
+        return;
     }
 }
 

@@ -14,6 +14,8 @@ struct HttpOptions {
     long timeoutMs = 15000;
     // Connection set-up, in milliseconds.
     long connectTimeoutMs = 5000;
+    // A response larger than this is cut off with an error (at most kMaxResponseBytes).
+    size_t maxResponseBytes = 8 * 1024 * 1024;
 };
 
 class Http {
@@ -22,6 +24,9 @@ public:
     static std::shared_ptr<const HttpRequest> Get(const std::string& url, HttpOptions options = {});
     // Starts a GET whose answer nobody reads.
     static void Send(const std::string& url, HttpOptions options = {});
+    // Ends the request's transfer now (it finishes with the error "cancelled"), freeing its
+    // connection; nothing when it has finished already.
+    static void Cancel(const std::shared_ptr<const HttpRequest>& request);
     // Advances all transfers; returns at once when there is nothing to do.
     static void Update();
     // Transfers started and not yet finished.

@@ -1,6 +1,8 @@
 #include "src/publisher/PublisherServices.h"
 
 #include "engine/core/App.h"
+#include "src/publisher/config/AppConfig.h"
+#include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
 
 namespace hairsalon {
@@ -9,6 +11,9 @@ namespace {
 // The services in the order they tick; a new service adds its tick here.
 constexpr void (*kServiceTicks[])() = {
     &SavedData::Update,
+    &AppConfig::Update,
+    // The driver's overlay follows the ad mediation's state, after every service.
+    &Pellimo::UpdateOverlay,
 };
 }  // namespace
 

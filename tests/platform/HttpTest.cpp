@@ -94,6 +94,27 @@ TEST(HttpTest, ShutdownAbortsWhatIsPending) {
     EXPECT_EQ(Http::pendingCount(), 0);
 }
 
+TEST(HttpTest, ARequestCapsItsAnswerAndCanBeCancelled) {
+    testing_support::LocalServer local;
+    local.server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(64 * 1024, 'x'), "text/plain");
+    });
+    local.Start();
+    HttpOptions capped;
+    capped.maxResponseBytes = 1000;
+    auto big = Http::Get(local.Url("/big"), capped);
+    PollUntilDone(*big);
+    EXPECT_TRUE(big->isError());
+    EXPECT_LE(big->text().size(), 1000u);
+
+    auto cancelled = Http::Get(local.Url("/big"));
+    Http::Cancel(cancelled);
+    EXPECT_TRUE(cancelled->isError());
+    EXPECT_EQ(cancelled->error(), "cancelled");
+    EXPECT_EQ(Http::pendingCount(), 0);
+    Http::Cancel(cancelled);  // finished already: nothing
+}
+
 TEST(HttpTest, EscapeKeepsOnlyUnreservedCharacters) {
     EXPECT_EQ(Http::Escape("a-Z_0.9~"), "a-Z_0.9~");
     EXPECT_EQ(Http::Escape("a b&c=d/\"e\"\n"), "a%20b%26c%3Dd%2F%22e%22%0A");

@@ -5,22 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "src/publisher/config/AppConfigReader.h"
 #include "src/publisher/config/AppConfigWriter.h"
+#include "publisher/LogCapture.h"
 
 namespace hairsalon {
 namespace {
 
 std::vector<std::string> ParseLogging(const std::string& text, std::optional<AppConfigData>& out) {
-    std::vector<std::string> warnings;
-    int id = engine::Log::AddListener([&](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Warning) warnings.push_back(line);
-    });
+    testing_support::LogCapture log;
     out = AppConfigReader::Parse(text);
-    engine::Log::RemoveListener(id);
-    return warnings;
+    return log.warnings;
 }
 
 TEST(AppConfigReader, DefaultsWhereTheDocumentIsSilent) {

@@ -110,6 +110,7 @@ void AppConfig::LoadConfig() {
     engine::HttpOptions options;
     // The frame-time timeout decides; this only frees a transfer that was given up on.
     options.timeoutMs = static_cast<long>(CONFIG_LOAD_TIMEOUT * 2000);
+    options.maxResponseBytes = MAX_CONFIG_BYTES;
     config_loader_ = engine::Http::Get(url, options);
 }
 
@@ -162,7 +163,7 @@ bool AppConfig::InitData(const std::string& text) {
 }
 
 void AppConfig::FailedToLoad() {
-    config_loader_.reset();
+    StopLoader();
     if (!CountFailure()) return;
     ++url_index_;
     if (url_index_ < static_cast<int>(config_urls_.size())) return LoadConfig();
@@ -209,14 +210,21 @@ bool AppConfig::CountFailure() {
 }
 
 void AppConfig::EndCycle() {
-    config_loader_.reset();
+    StopLoader();
     state_ = STATE_FAILED;
     url_index_ = 0;
     retry_timeout_ = RETRY_TIMEOUT;
 }
 
+// A download given up on (timeout, too large) must not keep its connection.
+void AppConfig::StopLoader() {
+    if (config_loader_) engine::Http::Cancel(config_loader_);
+    config_loader_.reset();
+}
+
 void AppConfig::WriteConfigToFile(const std::string& text) {
     try {
+        engine::FileSystem::CreateDirectory(engine::FileSystem::DataPath());
         engine::FileSystem::WriteAtomic(DataFile(CONFIG_FILE_NAME_JSON), text);
         engine::FileSystem::WriteAtomic(DataFile(CONFIG_FILE_NAME_XML), GenerateAppConfigXML(production_app_id_));
     } catch (const engine::FileError& e) {
@@ -276,7 +284,7 @@ void AppConfig::Reset() {
     initializing_app_config_data_ = false;
     state_ = STATE_LOADING;
     load_time_ = 0;
-    config_loader_.reset();
+    StopLoader();
     config_urls_.clear();
     url_index_ = 0;
     retry_timeout_ = 0;

@@ -99,6 +99,7 @@ private:
     static bool LoadStoredCopy(const std::string& path);
     static bool CountFailure();
     static void EndCycle();
+    static void StopLoader();
     static void WriteConfigToFile(const std::string& text);
     static void LogConfigSource(const std::string& source);
 

@@ -67,13 +67,7 @@ void Pellimo::StartServices() {
     // this order, as they land.
 }
 
-void Pellimo::UpdateServices() {
-    if (!instance_) return;
-    SavedData::Update();
-    AppConfig::Update();
-    // A/B tests, the ad mediation, web analytics and the frame-rate tracker tick here.
-    SetOverlay(AdServices::state() == AdServices::STATE_SHOWING_AD);
-}
+void Pellimo::UpdateOverlay() { SetOverlay(AdServices::state() == AdServices::STATE_SHOWING_AD); }
 
 void Pellimo::OnApplicationQuit() { SavedData::Save(); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Pellimo: the publisher's service driver. One long-lived component starts the publisher
-// services in their fixed order and ticks them every frame in the same order; its child
-// "AdOverlay" covers the screen (and swallows taps) while an ad plays.
+// services in their fixed order; the frame's services stage (InstallPublisherServices) ticks
+// them in the same order. Its child "AdOverlay" covers the screen (and swallows taps) while
+// an ad plays.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ public:
 
     // The start sequence, in the services' order.
     static void StartServices();
-    // One frame of every service, in the same order; nothing without a driver.
-    static void UpdateServices();
+    // The last step of the services' frame: the overlay shows exactly while an ad plays.
+    static void UpdateOverlay();
     // The application is quitting: what the player did reaches the disk.
     static void OnApplicationQuit();
 

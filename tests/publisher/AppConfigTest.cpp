@@ -1,0 +1,240 @@
+// The configuration's load cycle against the stand-in servers, run in process on ports the
+// OS picks: servers, then the kept copy, then the packed copy, then a new cycle.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/core/Node.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FileSystem.h"
+#include "publisher/LogCapture.h"
+#include "publisher/TempDataFolder.h"
+#include "src/publisher/config/AppConfig.h"
+#include "src/publisher/config/Pellimo.h"
+#include "support/FrameDriver.h"
+#include "tools/publisher-server/PublisherServer.h"
+
+namespace hairsalon {
+namespace {
+
+using publisher_server::Mode;
+using publisher_server::PublisherServer;
+
+std::string PackedDocument() {
+    return engine::FileSystem::ReadText(HAIRSALON_SOURCE_DIR "/assets/app_config.android");
+}
+
+// A base URL where nothing listens: a port the OS handed out and that is closed again.
+std::string DownServer() {
+    PublisherServer probe("", Mode::Ok);
+    int port = probe.Start();
+    probe.Stop();
+    return "http://127.0.0.1:" + std::to_string(port) + "/";
+}
+
+class AppConfigTest : public testing_support::TempDataFolder {
+protected:
+    std::unique_ptr<PublisherServer> Serve(Mode mode) {
+        auto server = std::make_unique<PublisherServer>(PackedDocument(), mode);
+        EXPECT_GT(server->Start(), 0);
+        return server;
+    }
+    void PackTheGame() { engine::FileSystem::WriteText(assets + "/" + AppConfig::CONFIG_FILE_NAME_ANDROID, PackedDocument()); }
+    std::string Cached() const { return File(AppConfig::CONFIG_FILE_NAME_JSON); }
+    void Keep(const std::string& text) {
+        engine::FileSystem::CreateDirectory(data);
+        engine::FileSystem::WriteText(Cached(), text);
+    }
+
+    void StartWith(std::vector<std::string> servers) {
+        engine::Device::SetConfigServerUrls(std::move(servers));
+        AppConfig::Init();
+    }
+    // Frames of `dt` until `done` or `frames` frames; the network needs a little real time.
+    bool StepUntil(const std::function<bool()>& done, int frames = 2000, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            testing_support::StepFrame(dt);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return done();
+    }
+    bool Loaded() { return StepUntil([] { return AppConfig::state() != AppConfig::STATE_LOADING; }) &&
+                           AppConfig::state() == AppConfig::STATE_LOADED; }
+
+    testing_support::LogCapture log;
+};
+
+TEST_F(AppConfigTest, FirstInstallWithoutNetworkUsesThePackedCopy) {
+    PackTheGame();
+    StartWith({DownServer(), DownServer()});
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(AppConfig::info().country, "XX");
+    EXPECT_EQ(AppConfig::source(), "embedded");
+    EXPECT_TRUE(AppConfig::using_embeded_config());
+    EXPECT_EQ(log.Count("Config failed to load"), 2);
+    EXPECT_EQ(AppConfig::production_app_id(), "1394");
+    EXPECT_FALSE(engine::FileSystem::Exists(Cached()));
+}
+
+TEST_F(AppConfigTest, NoServerSetStartsOnThePackedCopyAtOnceAndQuietly) {
+    PackTheGame();
+    StartWith({});
+    EXPECT_EQ(AppConfig::state(), AppConfig::STATE_LOADED);
+    EXPECT_EQ(AppConfig::source(), "embedded");
+    EXPECT_FALSE(log.Has("Config failed to load"));
+    EXPECT_TRUE(log.warnings.empty());
+}
+
+TEST_F(AppConfigTest, ADownloadIsKeptAndUsedWhenTheNetworkIsGone) {
+    PackTheGame();
+    {
+        auto server = Serve(Mode::Ok);
+        StartWith({server->BaseUrl(), DownServer()});
+        ASSERT_TRUE(Loaded());
+        EXPECT_EQ(AppConfig::source(), "127");
+        EXPECT_EQ(AppConfig::info().country, "US");
+        EXPECT_EQ(server->requests(), 1);
+        EXPECT_TRUE(log.Has("Config loaded: com.pellimo.hairsalon"));
+        EXPECT_EQ(engine::FileSystem::ReadText(File(AppConfig::CONFIG_FILE_NAME_XML)),
+                  "<?xml version=\"1.0\" encoding=\"utf-8\"?><data><settings><production_app_id>1394"
+                  "</production_app_id></settings></data>");
+    }
+    ResetProcess();
+    StartWith({DownServer(), DownServer()});
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(AppConfig::source(), "cached");
+    EXPECT_EQ(AppConfig::info().country, "US");
+    EXPECT_FALSE(AppConfig::using_embeded_config());
+}
+
+// A broken answer never costs the kept copy: it counts as a failure and the copy is used.
+TEST_F(AppConfigTest, BrokenAnswersLeaveTheKeptCopyUntouched) {
+    for (Mode mode : {Mode::Html, Mode::Garbage, Mode::Truncated, Mode::Huge}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ResetProcess();
+        const std::string kept = R"({"info":{"bundle_id":"kept","country":"DE"}})";
+        Keep(kept);
+        auto server = Serve(mode);
+        StartWith({server->BaseUrl(), DownServer()});
+        ASSERT_TRUE(Loaded());
+        EXPECT_EQ(AppConfig::source(), "cached");
+        EXPECT_EQ(AppConfig::info().bundle_id, "kept");
+        EXPECT_EQ(engine::FileSystem::ReadText(Cached()), kept);
+        EXPECT_EQ(server->requests(), 1);
+    }
+}
+
+TEST_F(AppConfigTest, ACorruptKeptCopyIsIgnoredForThePackedOne) {
+    PackTheGame();
+    Keep("{\"info\": {\"bundle_id\": tru");
+    StartWith({DownServer()});
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(AppConfig::source(), "embedded");
+    EXPECT_EQ(log.Count("Config failed to load"), 2);
+}
+
+// The timeout counts frame time: a server that never answers is given up after 30 s of
+// frames however fast they run, and the secondary is asked.
+TEST_F(AppConfigTest, AServerThatNeverAnswersIsAbandonedAfterThirtySecondsOfFrames) {
+    for (Mode mode : {Mode::Silent, Mode::Slow}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ResetProcess();
+        auto primary = Serve(mode);
+        auto secondary = Serve(Mode::Ok);
+        StartWith({primary->BaseUrl(), "http://localhost:" + std::to_string(secondary->port()) + "/"});
+        ASSERT_TRUE(StepUntil([&] { return primary->requests() == 1; }));
+        StepUntil([] { return AppConfig::load_time() >= 29.0; }, 1000, 0.25f);
+        EXPECT_EQ(AppConfig::state(), AppConfig::STATE_LOADING);
+        EXPECT_EQ(AppConfig::url_index(), 0);
+        EXPECT_EQ(secondary->requests(), 0);
+        ASSERT_TRUE(Loaded());
+        EXPECT_EQ(secondary->requests(), 1);
+        EXPECT_EQ(AppConfig::source(), "undefined");
+    }
+}
+
+TEST_F(AppConfigTest, WhenNothingLoadsANewCycleStartsThirtySecondsLaterFromThePrimary) {
+    auto primary = Serve(Mode::Html);
+    StartWith({primary->BaseUrl(), DownServer()});
+    ASSERT_TRUE(StepUntil([] { return AppConfig::state() == AppConfig::STATE_FAILED; }));
+    EXPECT_EQ(AppConfig::url_index(), 0);
+    EXPECT_EQ(primary->requests(), 1);
+    StepUntil([] { return AppConfig::retry_timeout() <= 0.5; }, 200, 0.25f);
+    EXPECT_EQ(AppConfig::state(), AppConfig::STATE_FAILED);
+    EXPECT_EQ(primary->requests(), 1);
+    primary->SetMode(Mode::Ok);
+    ASSERT_TRUE(StepUntil([] { return AppConfig::state() == AppConfig::STATE_LOADED; }));
+    EXPECT_EQ(primary->requests(), 2);
+    EXPECT_EQ(log.Count("Loading config: " + AppConfig::config_urls()[0]), 2);
+}
+
+TEST_F(AppConfigTest, TheFailureCounterEndsACycleAfterTenHandledFailures) {
+    PackTheGame();
+    auto server = Serve(Mode::Html);
+    std::vector<std::string> servers;
+    for (int i = 0; i < 12; ++i) servers.push_back(server->BaseUrl() + "mirror" + std::to_string(i) + "/");
+    StartWith(servers);
+    ASSERT_TRUE(StepUntil([] { return AppConfig::state() != AppConfig::STATE_LOADING; }));
+    EXPECT_EQ(AppConfig::state(), AppConfig::STATE_FAILED);
+    EXPECT_EQ(AppConfig::app_config_fail_counter(), AppConfig::MAX_APP_CONFIG_LOAD_FAILS);
+    EXPECT_EQ(server->requests(), 11);
+    EXPECT_EQ(log.Count("Config failed to load"), 10);
+    EXPECT_DOUBLE_EQ(AppConfig::retry_timeout(), AppConfig::RETRY_TIMEOUT);
+}
+
+TEST_F(AppConfigTest, AccountsAndPostfixesFollowTheBundleId) {
+    struct Case {
+        const char* bundle_id;
+        int account;
+        const char* postfix;
+    };
+    for (Case c : {Case{"com.pellimo.kids.hairsalon.free", AppConfig::ACCOUNT_PELLIMO, ".free"},
+                   Case{"com.brindlecap.salon.full", AppConfig::ACCOUNT_BRINDLECAP, ".full"},
+                   Case{"com.toveroak.hair", AppConfig::ACCOUNT_TOVEROAK, ".hair"},
+                   Case{"air.com.toveroak.hair", AppConfig::ACCOUNT_TOVEROAK, ".hair"},
+                   Case{"org.someone.else", AppConfig::ACCOUNT_PELLIMO, ".else"},
+                   Case{"com.brindlecapx", AppConfig::ACCOUNT_BRINDLECAP, ".brindlecapx"},
+                   Case{"nodots", AppConfig::ACCOUNT_PELLIMO, ".free"}}) {
+        SCOPED_TRACE(c.bundle_id);
+        ResetProcess();
+        engine::Device::SetBundleId(c.bundle_id);
+        StartWith({"http://config.example.test/"});
+        EXPECT_EQ(AppConfig::account(), c.account);
+        EXPECT_EQ(AppConfig::bundle_id_postfix(), c.postfix);
+    }
+    EXPECT_EQ(AppConfig::config_urls(),
+              std::vector<std::string>{"http://config.example.test/nodots.android.json?production_app_id=1394"});
+}
+
+TEST_F(AppConfigTest, SubdomainsOfServerUrls) {
+    EXPECT_EQ(AppConfig::GetURLSubdomain("https://config2.pellimo.example/a.json"), "config2");
+    EXPECT_EQ(AppConfig::GetURLSubdomain("http://127.0.0.1:8080/"), "127");
+    EXPECT_EQ(AppConfig::GetURLSubdomain("http://localhost:8080/"), "undefined");
+    EXPECT_EQ(AppConfig::GetURLSubdomain("https://Config.example/"), "undefined");
+    EXPECT_EQ(AppConfig::GetURLSubdomain("no slashes"), "undefined");
+}
+
+TEST_F(AppConfigTest, TheDriverStartsTheServicesOnceAndHidesItsOverlay) {
+    PackTheGame();
+    testing_support::ResetEngine();
+    Pellimo* driver = Pellimo::Create();
+    ASSERT_EQ(Pellimo::instance(), driver);
+    ASSERT_NE(Pellimo::adOverlay(), nullptr);
+    EXPECT_FALSE(Pellimo::adOverlay()->activeSelf());
+    EXPECT_EQ(AppConfig::state(), AppConfig::STATE_LOADED);
+    EXPECT_TRUE(SavedData::initialized());
+    Pellimo::Create();
+    testing_support::StepFrame();
+    EXPECT_EQ(Pellimo::instance(), driver);
+    EXPECT_EQ(log.Count("Config loaded: com.pellimo.hairsalon"), 1);
+    Pellimo::SetOverlay(true);
+    EXPECT_TRUE(Pellimo::adOverlay()->activeSelf());
+    testing_support::StepFrame();
+    EXPECT_FALSE(Pellimo::adOverlay()->activeSelf());
+}
+
+}  // namespace
+}  // namespace hairsalon

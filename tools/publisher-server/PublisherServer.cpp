@@ -1,0 +1,108 @@
+#include "tools/publisher-server/PublisherServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+namespace publisher_server {
+namespace {
+constexpr const char* kHtmlPage =
+    "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
+    "<body><h1>Bad Gateway</h1><p>The server is taking a break.</p></body></html>";
+}  // namespace
+
+std::optional<Mode> ParseMode(const std::string& name) {
+    if (name == "ok") return Mode::Ok;
+    if (name == "html") return Mode::Html;
+    if (name == "garbage") return Mode::Garbage;
+    if (name == "truncated") return Mode::Truncated;
+    if (name == "huge") return Mode::Huge;
+    if (name == "silent") return Mode::Silent;
+    if (name == "slow") return Mode::Slow;
+    return std::nullopt;
+}
+
+PublisherServer::PublisherServer(std::string document, Mode mode)
+    : document_(std::move(document)), mode_(mode), server_(std::make_unique<httplib::Server>()) {
+    // One request per connection, so stopping never waits out a kept-alive client.
+    server_->set_keep_alive_max_count(1);
+    Route();
+}
+
+PublisherServer::~PublisherServer() { Stop(); }
+
+int PublisherServer::Start(int port) {
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (port_ < 0) return -1;
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return port_;
+}
+
+bool PublisherServer::Listen(int port, const std::function<void(int)>& onBound) {
+    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (port_ < 0) return false;
+    onBound(port_);
+    return server_->listen_after_bind();
+}
+
+void PublisherServer::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+std::string PublisherServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+bool PublisherServer::Wait(int ms) {
+    std::unique_lock lock(mutex_);
+    return !wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
+}
+
+std::string PublisherServer::DocumentFor(const std::string& bundle_id, const std::string& platform) const {
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(document_, nullptr, false);
+    if (!doc.is_object()) return document_;
+    doc["info"]["bundle_id"] = bundle_id;
+    doc["info"]["platform"] = platform;
+    doc["info"]["country"] = "US";
+    return doc.dump();
+}
+
+void PublisherServer::Route() {
+    // Any folder in front, so one server can stand in for several base URLs.
+    server_->Get(R"(/(?:[A-Za-z0-9_-]+/)*([A-Za-z0-9_-]+(?:\.[A-Za-z0-9_-]+)*)\.(android|ios|amazon)\.json)",
+                 [this](const httplib::Request& req, httplib::Response& res) {
+        ++requests_;
+        const std::string body = DocumentFor(req.matches[1], req.matches[2]);
+        switch (mode_.load()) {
+            case Mode::Ok: res.set_content(body, "application/json"); break;
+            case Mode::Html: res.set_content(kHtmlPage, "text/html"); break;
+            case Mode::Garbage: res.set_content("{\x01\xfe garbage \x7f}}}]]", "application/json"); break;
+            case Mode::Truncated: res.set_content(body.substr(0, body.size() / 2), "application/json"); break;
+            case Mode::Huge: {
+                std::string huge = "{\"padding\":\"" + std::string(HUGE_BYTES, 'x') + "\"}";
+                res.set_content(std::move(huge), "application/json");
+                break;
+            }
+            case Mode::Silent:
+                while (Wait(100)) {
+                }
+                res.status = 503;
+                break;
+            case Mode::Slow:
+                res.set_content_provider(body.size(), "application/json",
+                                         [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                    if (offset > 0 && !Wait(1000)) return false;
+                    return sink.write(body.data() + offset, 1);
+                });
+                break;
+        }
+    });
+}
+
+}  // namespace publisher_server

@@ -1,0 +1,75 @@
+#pragma once
+// PublisherServer: a local stand-in of the publisher's configuration servers. It answers
+// GET /<bundle id>.<platform>.json with the configuration document for that application and
+// platform, or, by mode, with the failures a real network produces. The executable and the
+// tests (in process, on a port the OS picks) run the same server.
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace publisher_server {
+
+enum class Mode {
+    Ok,         // the document
+    Html,       // an HTML error page with status 200, as a captive portal sends
+    Garbage,    // bytes that begin like JSON and are not
+    Truncated,  // the document cut off halfway
+    Huge,       // a 10 MB JSON body
+    Silent,     // accepts the request and never answers
+    Slow,       // the document at one byte per second
+};
+
+std::optional<Mode> ParseMode(const std::string& name);
+
+class PublisherServer {
+public:
+    // `document` is the configuration served in Ok mode; its info block is filled in per
+    // request (bundle id, platform, country "US").
+    PublisherServer(std::string document, Mode mode);
+    ~PublisherServer();
+    PublisherServer(const PublisherServer&) = delete;
+    PublisherServer& operator=(const PublisherServer&) = delete;
+
+    // Binds 127.0.0.1 on `port` (0: one the OS picks) and serves on a thread of its own.
+    // Returns the port, or -1 when it cannot bind.
+    int Start(int port = 0);
+    // Blocks serving on the calling thread (the executable); Start must not have been called.
+    bool Listen(int port, const std::function<void(int)>& onBound);
+    void Stop();
+
+    void SetMode(Mode mode) { mode_ = mode; }
+    int port() const { return port_; }
+    // Configuration requests received so far.
+    int requests() const { return requests_; }
+    // The base URL for --config-server.
+    std::string BaseUrl() const;
+
+    static constexpr size_t HUGE_BYTES = 10 * 1024 * 1024;
+
+private:
+    void Route();
+    // Sleeps up to `ms`, returning false at once when the server is stopping.
+    bool Wait(int ms);
+    std::string DocumentFor(const std::string& bundle_id, const std::string& platform) const;
+
+    std::string document_;
+    std::atomic<Mode> mode_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = -1;
+    std::atomic<int> requests_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+};
+
+}  // namespace publisher_server
