@@ -14,6 +14,7 @@ void DevCharacterLoader::Start() {
     character->name = characterName;
     if (hairsalon::HairStats* stats = hairStats.get()) stats->LoadSingleCharData(characterName);
     hairsalon::GameManager::selectedCharacterName = characterName;
+    if (pullStrength <= 0) return;
     auto* pull = character->AddComponent<FingerPull>();
     pull->strength = pullStrength;
     pull->radius = pullRadius;

@@ -20,7 +20,7 @@ public:
     std::string characterName = "Abby";
     // The scene's hair registry.
     engine::Ref<hairsalon::HairStats> hairStats;
-    // Finger pull on the placed character's hair (see FingerPull).
+    // Finger pull on the placed character's hair (see FingerPull); 0 leaves the hair to the tools.
     float pullStrength = 60.0f;
     float pullRadius = 1.2f;
 

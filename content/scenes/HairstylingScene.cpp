@@ -1,5 +1,6 @@
 // "HairstylingScene": the salon. The customer sits in the chair with her saved
-// hair; the coin counter sits top left, the map and the gallery one tap away.
+// hair; the tool bar runs down the left edge, the coin counter sits top left,
+// the map and the gallery one tap away.
 #include <string>
 
 #include "content/art/SceneArt.h"
@@ -9,6 +10,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/scenes/HairstylingSceneTuning.h"
+#include "content/scenes/SalonStyling.h"
 #include "content/sounds/SoundLayout.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
@@ -83,8 +85,8 @@ void BuildCustomer(engine::Scene& scene) {
     auto* loader = parent->AddComponent<DevCharacterLoader>();
     loader->characterName = hairsalon::GameManager::selectedCharacterName;
     loader->hairStats = stats;
-    loader->pullStrength = t::kPullStrength;
-    loader->pullRadius = t::kPullRadius;
+    // The styling tools move the hair here.
+    loader->pullStrength = 0;
 }
 
 // Coins top left, with a pulse for "Show"; the offer of coins for an ad.
@@ -144,6 +146,7 @@ void BuildInterface(engine::Scene& scene) {
              GoTo("ProgressScene"));
     UiButton(canvas, "GalleryButton", {1, 1}, {-ui::kMargin, -ui::kMargin}, ui::kButton, ui::kBlue, Icon::Gallery,
              GoTo("GalleryScene"));
+    BuildToolBar(canvas);
 }
 
 void BuildSingletonsAndSounds(engine::Scene& scene) {
@@ -155,7 +158,7 @@ void BuildSingletonsAndSounds(engine::Scene& scene) {
 void RegisterHairstylingScene() {
     // Built in steps, so the overlay's bar moves while the salon loads.
     engine::SceneManager::RegisterStaged("HairstylingScene",
-                                         {BuildSingletonsAndSounds, BuildRoom, BuildCustomer, BuildInterface});
+                                         {BuildSingletonsAndSounds, BuildRoom, BuildCustomer, BuildStyling, BuildInterface});
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
-// The salon ("HairstylingScene"): layout of the room, the customer's place
-// and the finger's pull until the styling tools arrive.
+// The salon ("HairstylingScene"): layout of the room, the customer's place,
+// and the styling tools' tuning, chosen by playing in a window and headless.
 #include "engine/core/Color32.h"
 #include "engine/core/Vec3.h"
 
@@ -8,9 +8,6 @@ namespace content::salon_tuning {
 
 // Where the customer sits, world units (the view is 10 units tall).
 inline constexpr engine::Vec3 kCharacterPosition{0.0f, -0.7f, 0.0f};
-// Finger pull on the hair: Newtons at the finger, reach in world units.
-inline constexpr float kPullStrength = 70.0f;
-inline constexpr float kPullRadius = 1.3f;
 
 inline constexpr engine::Color32 kWallTop{236, 226, 255, 255};
 inline constexpr engine::Color32 kWallBottom{255, 214, 230, 255};
@@ -23,5 +20,71 @@ inline constexpr engine::Color32 kTable{250, 250, 255, 255};
 // Colours of the bottles on the side table.
 inline constexpr engine::Color32 kBottles[4] = {
     {255, 140, 180, 255}, {120, 200, 255, 255}, {255, 210, 90, 255}, {150, 220, 160, 255}};
+
+// --- styling tools (HairBehaviourController) ---
+// Drag of the hair points (1/s) while brushed: low, so strands follow the brush freely.
+inline constexpr float kHairDragWhenBrushing = 1.5f;
+// Drag while the screen is touched by another tool.
+inline constexpr float kHairDragWhenLoose = 2.0f;
+// Drag after the touch ends: the hair swings out and settles within a second or two.
+inline constexpr float kHairDragWhenStationary = 2.5f;
+// Brush pull: scales every strand's forceMultiplyer.
+inline constexpr float kGlobalForceMultiplyer = 0.25f;
+// Shares the pull over the points dragged on one strand (force / sqrt(this * count)).
+inline constexpr float kForceFadeMultiplier = 1.0f;
+// Clamp of the squared finger distance that scales the pull.
+inline constexpr float kMinForceDistance = 0.25f;
+inline constexpr float kMaxForceDistance = 1.5f;
+// The pick spreads towards the tip while the finger is this far (squared) from the point and the root.
+inline constexpr float kPointDistanceForStraightening = 0.5f;
+inline constexpr float kRootDistanceForStraightening = 1.0f;
+// Screen diagonal (inches) at which the brush pulls with its plain force: a large phone.
+inline constexpr float kDefaultScreenSize = 12.0f;
+// Seconds the brush's pull goes on after release (falling off as 1/t).
+inline constexpr float kInertiaTime = 0.05f;
+// How fast the eyes follow the finger (fraction per second).
+inline constexpr float kEyesFollowSpeed = 6.0f;
+// Shower: how fast the tint gets wet, how fast dye washes out, the downward push (N).
+inline constexpr float kGettingWetSpeed = 0.6f;
+inline constexpr float kColorWashSpeed = 1.5f;
+inline constexpr float kShowerForce = 3.0f;
+// Shower head: glide speed (fraction per second), its x range and half-width of its water.
+inline constexpr float kShowerHeadSpeed = 5.0f;
+inline constexpr float kMinShowerXPos = -2.6f;
+inline constexpr float kMaxShowerXPos = 2.6f;
+inline constexpr float kShowerWidth = 1.0f;
+// Dryer: how fast the tint dries, and the wind (scales the finger position in the blow force).
+inline constexpr float kDryingSpeed = 0.6f;
+inline constexpr float kDryerForce = 1.0f;
+// Later tools (grower, colour spray, shampoo): set now so the controller is whole.
+inline constexpr float kHairGrowingSpeed = 0.3f;
+inline constexpr float kGrowLimit = 1.6f;
+inline constexpr float kHairColoringSpeed = 0.8f;
+inline constexpr float kScalpColoringSpeed = 0.5f;
+inline constexpr float kColoringConsumingSpeed = 0.05f;
+inline constexpr float kColoringParticlesFollowSpeed = 10.0f;
+inline constexpr float kColoringParticlesEmission = 40.0f;
+inline constexpr float kMinColoringDistanceClamp = 0.05f;
+inline constexpr float kShampooConsumingSpeed = 0.05f;
+inline constexpr float kMinDistanceToFoamObject = 0.2f;
+// Squared distance from the head centre within which a touch is on the scalp.
+inline constexpr float kScalpRadius = 2.0f;
+
+// --- styling set-up ---
+// The shower head: shown at this height over the head, hidden above the view.
+inline constexpr float kShowerShownY = 4.1f;
+inline constexpr float kShowerHiddenY = 7.5f;
+// Seconds of the shower head's slide in and out.
+inline constexpr float kShowerSlideTime = 0.45f;
+// Where the eyes look when nothing is touched, and the dryer's target: the head centre (world).
+inline constexpr engine::Vec3 kEyesHome{0.0f, 1.1f, 0.0f};
+inline constexpr engine::Vec3 kDryerTarget{0.0f, 1.2f, 0.0f};
+// Tool bar: button size and spacing (reference pixels), left edge of the screen.
+inline constexpr float kToolButton = 190.0f;
+inline constexpr float kToolSpacing = 220.0f;
+inline constexpr float kToolBarX = 150.0f;
+// A selected tool stands out by this scale.
+inline constexpr float kToolSelectedScale = 1.15f;
+inline constexpr engine::Color32 kToolColors[3] = {{255, 170, 200, 255}, {140, 200, 255, 255}, {255, 205, 110, 255}};
 
 }  // namespace content::salon_tuning

@@ -74,6 +74,21 @@ void DrawIcon(Canvas& cv, Icon icon, float cx, float cy, float r, Color32 c) {
                 cv.RoundedRect(cx + i * r * 0.22f - r * 0.06f, cy + r * 0.5f, cx + i * r * 0.22f + r * 0.06f, cy + r,
                                r * 0.05f, c);
             break;
+        case Icon::Shower:
+            // A round head on a bent pipe, three drops below.
+            cv.RoundedRect(cx + r * 0.35f, cy + r * 0.2f, cx + r * 0.55f, cy + r, r * 0.08f, c);
+            cv.RoundedRect(cx - r * 0.1f, cy + r * 0.8f, cx + r * 0.55f, cy + r, r * 0.08f, c);
+            cv.Polygon({{cx - r * 0.75f, cy + r * 0.05f}, {cx + r * 0.35f, cy + r * 0.05f}, {cx - r * 0.2f, cy + r * 0.8f}}, c);
+            for (int i = -1; i <= 1; ++i) cv.Ellipse(cx - r * 0.2f + i * r * 0.35f, cy - r * 0.5f - (i & 1) * r * 0.2f, r * 0.1f, r * 0.16f, c);
+            break;
+        case Icon::HairDryer:
+            // Body with a nozzle to the left, a handle down, wind lines.
+            cv.Ellipse(cx + r * 0.25f, cy + r * 0.3f, r * 0.5f, r * 0.45f, c);
+            cv.RoundedRect(cx - r * 0.75f, cy + r * 0.1f, cx + r * 0.25f, cy + r * 0.5f, r * 0.1f, c);
+            cv.RoundedRect(cx + r * 0.1f, cy - r, cx + r * 0.45f, cy + r * 0.1f, r * 0.12f, c);
+            for (int i = 0; i < 3; ++i)
+                cv.RoundedRect(cx - r, cy - r * 0.1f - i * r * 0.25f, cx - r * 0.45f, cy - r * 0.02f - i * r * 0.25f, r * 0.04f, c);
+            break;
     }
 }
 

@@ -19,6 +19,7 @@ struct Settings {
     std::string eventCollectionUrl;
     std::vector<std::string> configServerUrls;
     std::array<std::string, 3> accountBundlePrefixes{"com.pellimo.kids", "com.brindlecap", "com.toveroak"};
+    float screenDpi = 96.0f;
 };
 
 Settings& settings() {
@@ -43,6 +44,10 @@ void Device::SetConfigServerUrls(std::vector<std::string> urls) { settings().con
 const std::array<std::string, 3>& Device::accountBundlePrefixes() { return settings().accountBundlePrefixes; }
 void Device::SetAccountBundlePrefixes(std::array<std::string, 3> prefixes) {
     settings().accountBundlePrefixes = std::move(prefixes);
+}
+float Device::screenDpi() { return settings().screenDpi; }
+void Device::SetScreenDpi(float dpi) {
+    if (dpi > 0) settings().screenDpi = dpi;
 }
 void Device::Reset() { settings() = Settings{}; }
 

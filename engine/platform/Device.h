@@ -36,6 +36,9 @@ public:
     // Bundle-id prefixes of the publisher's three accounts, in the order they are checked.
     static const std::array<std::string, 3>& accountBundlePrefixes();
     static void SetAccountBundlePrefixes(std::array<std::string, 3> prefixes);
+    // Dots per inch of the screen (96 on a desktop monitor unless told).
+    static float screenDpi();
+    static void SetScreenDpi(float dpi);
 
     // Back to the built-in values (tests).
     static void Reset();

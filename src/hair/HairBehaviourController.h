@@ -1,22 +1,207 @@
 #pragma once
-// HairBehaviourController: the styling controller's shared state. Only the scalp
-// colours live here so far; the controller itself joins with the styling tools.
+// HairBehaviourController: the salon's styling controller. It holds the tuning
+// of every hair tool and the tools' operations, one per action number
+// (ActionsController::Action), and every frame, in this order:
+//   1. turns the touch into a world position and asks whether it is over a control;
+//   2. stops for the frame while a tutorial runs and the touch is over a control,
+//      or while the game is paused;
+//   3. on press: clears the picked points; a press on a control disables acting
+//      until the next press;
+//   4. while held: loose drag; on release: stationary drag, rotations freed;
+//   5. lets the eyes target follow the touch (or drift home);
+//   6. runs the selected action once (actions not built yet do nothing);
+//   7. lets foam follow its points (when foam exists).
+// Raycaster (a later component of the same scene) picks the points the tools use.
+//
+// Sections: constants - tuning - scene references - shared state - per-touch
+// state - operations - tools.
+#include <array>
+#include <functional>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Color32.h"
-#include "engine/core/ResetRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
+
+namespace engine {
+class Camera;
+class MeshFilter;
+class MeshRenderer;
+class Node;
+class ParticleSystem;
+class TrailRenderer;
+}  // namespace engine
 
 namespace hairsalon {
 
-class HairBehaviourController {
+class Character;
+class HairCreator;
+class PaletteSlider;
+
+class HairBehaviourController : public engine::Component {
 public:
-    // One colour per vertex of the loaded character's scalp mesh: made by
-    // ScalpMeshCreator, replaced when hair is loaded, painted by the tools.
+    static constexpr int ACTION_COUNT = 35;
+    static constexpr engine::Color zeroColor{0, 0, 0, 0};
+    static constexpr engine::Color32 dryHairColor{128, 128, 128, 128};
+    static constexpr engine::Color32 wetHairColorFront{100, 100, 100, 255};
+    static constexpr engine::Color32 wetHairColorBack{90, 90, 90, 255};
+    // Shower and dryer particles per second while they act.
+    static constexpr float INITIAL_EMISSION_RATE = 50;
+    // A release after a shorter stroke leaves no inertia (seconds).
+    static constexpr float MIN_INERTIA_TOUCH = 0.065f;
+    // Strokes shorter than this get their inertia divided by their duration (seconds).
+    static constexpr float SHORT_FLICK = 0.5f;
+    // Seconds between two character reactions to the same tool.
+    static constexpr float ANIMATION_DELAY = 5;
+
+    // --- tuning (set by the scene) ---
+    float hairDragWhenBrushing = 0;
+    float hairDragWhenLoose = 0;
+    float hairDragWhenStationary = 0;
+    float globalForceMultiplyer = 0;
+    float forceFadeMultiplier = 0;
+    float minForceDistance = 0;
+    float maxForceDistance = 0;
+    float pointDistanceForStraightening = 0;
+    float rootDistanceForStraightening = 0;
+    // Screen diagonal, inches, at which the brush pulls with its plain force.
+    float defaultScreenSize = 0;
+    float inertiaTime = 0;
+    float eyesFollowSpeed = 0;
+    float gettingWetSpeed = 0;
+    float colorWashSpeed = 0;
+    float showerForce = 0;
+    float showerHeadSpeed = 0;
+    float minShowerXPos = 0;
+    float maxShowerXPos = 0;
+    float showerWidth = 0;
+    float dryingSpeed = 0;
+    float dryerForce = 0;
+    float hairGrowingSpeed = 0;
+    float growLimit = 0;
+    float hairColoringSpeed = 0;
+    float scalpColoringSpeed = 0;
+    float coloringConsumingSpeed = 0;
+    float coloringParticlesFollowSpeed = 0;
+    float coloringParticlesEmission = 0;
+    float minColoringDistanceClamp = 0;
+    float shampooConsumingSpeed = 0;
+    float minDistanceToFoamObject = 0;
+
+    // --- scene references ---
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::ParticleSystem> coloringParticles, dryerParticleSystem, showerParticleSystem;
+    engine::Ref<engine::TrailRenderer> trailRenderer;
+    engine::Ref<engine::Node> showerHead, windWrapper;
+    engine::Ref<PaletteSlider> paletteSlider;
+
+    // --- set up when the scene starts ---
+    engine::Ref<engine::Node> dryerTargetTransform, hairFollower;
+    engine::Ref<engine::Node> eyesTargetTransform;
+    engine::Vec3 eyesTargetInitialPos;
+    engine::Ref<engine::Node> leftEye, rightEye;
+    engine::Ref<engine::Node> selectedCharacter;
+    engine::Ref<Character> characterInfo;
+    float screenSizeInInches = 0;
+    engine::Ref<engine::MeshRenderer> hairScalpRenderer;
+    float initialEmissionRate = INITIAL_EMISSION_RATE;
+
+    // --- shared state of the styling scene ---
+    // The scalp colour array, one per scalp mesh vertex (made by ScalpMeshCreator, replaced on load).
     static inline std::vector<engine::Color32> scalpColors;
+    // The colour picked on the palette; (0, 0, 0, 0) until one is picked.
+    static inline engine::Color32 color{0, 0, 0, 0};
+    static inline bool cuttingSelected = false;
+    static inline bool foamCanFollow = true;
+    static constexpr std::string_view tintColor = "_TintColor";
+    // The selected action; -1 for none.
+    int actionIndex = -1;
+
+    // --- per-touch state ---
+    // The brush's last force on each point (by point index), and whether it has one.
+    std::vector<engine::Vec2> forces;
+    std::vector<uint8_t> hasForce;
+    engine::Vec3 screenToWorldMousePos;
+    bool pointerIsOverUiObject = false;
+    bool canAct = false;
+    bool soundPlayed = false;
+    bool followTarget = false;
+    bool eyesCanFollow = false;
+    bool canAnimate = true;
+    bool inertiaIsRunning = false;
+    float touchDuration = 0;
+    float lerpTimer = 0;
+    engine::Color32 tempColor;
+    engine::Ref<HairCreator> currentHc;
+
+    // The 35 operations in action order, bound to this controller.
+    std::array<std::function<void()>, ACTION_COUNT> currentActions;
+
+    HairBehaviourController();
+    static HairBehaviourController* Instance() { return instance_.get(); }
+
+    // --- shared operations of the tools ---
+    // Linear and angular drag of every active hair point.
+    void SetDrag(float value);
+    // Freezes or frees the rotation of every active point of strands without variableForce.
+    void FreezeRotation(bool value);
+    // isInteracting := value and numDraggedPoints := 0 on every strand.
+    void ResetTriggers(bool value);
+    // Moves the eyes target towards `target` at `speed` (fraction per second, clamped).
+    void TargetFollow(engine::Vec3 target, float speed);
+    // The brush's inertia after release: the last forces, falling off as 1/t.
+    engine::Sequence ContinueForce();
+    // No character reaction for `seconds`.
+    engine::Sequence WaitForAnimationsDelay(float seconds);
+
+    // --- tools ---
+    void BrushHair();
+    void WashHair();
+    void DryHair();
+    // The scalp tint from its current value to dryHairColor over `duration` seconds.
+    engine::Sequence MakeScalpDry(float duration);
+    // Paints colors[index] towards `finalColor` when vertex `index` of `vertices` (local to
+    // `node`) lies within the squared planar `sqrRadius` of `position`.
+    void CalculateColors(const engine::Node& node, const std::vector<engine::Vec3>& vertices,
+                         std::vector<engine::Color32>& colors, int index, float speed, engine::Color32 finalColor,
+                         engine::Vec3 position, float sqrRadius, bool playParticles);
+    // The dryer's reaction for the angle (degrees) from the wind to its target: 2 from the
+    // left, 1 from the right, 3 from above or below.
+    static int DryerReactionIndex(float angle);
+    // One wash step of an 8-bit colour towards `target`: the exact target once a step stalls.
+    static engine::Color32 WashStep(engine::Color32 c, engine::Color32 target, float fraction);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
-    static inline const bool resetRegistered_ =
-        engine::ResetRegistry::Register("HairBehaviourController", [] { scalpColors.clear(); });
+    void SetUpScene();
+    bool pressStartedOverUi_ = false;
+    void UpdateEyes();
+    void StopInertia();
+    void ClearForces();
+    void EnsureForceSlots();
+    engine::Color32 ScalpTint() const;
+    void SetScalpTint(engine::Color32 tint);
+    void SetStrandTint(HairCreator& hc, engine::Color32 tint);
+    static engine::Color32 StrandTint(HairCreator& hc);
+    void WashStrands(float showerX);
+    void WashScalp(float showerX);
+    void ResolveCharacter();
+    // The character's reactions ("Brush", "HairDryer"): a random index in [from, to], or `from` itself.
+    void PlayReaction(std::string_view name, int from, int to, bool loop);
+    void EyesFollowAnimation(bool follow);
+
+    engine::SequenceHandle lastInertia_;
+    engine::SequenceHandle animationDelay_;
+    engine::SequenceHandle scalpDrying_;
+    static inline engine::Ref<HairBehaviourController> instance_;
 };
 
 }  // namespace hairsalon
