@@ -22,6 +22,7 @@
 #include "src/hair/HairStats.h"
 #include "src/hair/PaletteSlider.h"
 #include "src/hair/Raycaster.h"
+#include "src/presentation/DynamicAnimationsController.h"
 #include "src/presentation/SoundsController.h"
 #include "src/salon/Character.h"
 #include "src/salon/GameManager.h"
@@ -82,9 +83,6 @@ void HairBehaviourController::SetUpScene() {
         eyesTargetTransform = eyes;
         eyesTargetInitialPos = eyes->transform().position();
     }
-    leftEye = Node::Find("eyeLeft");
-    rightEye = Node::Find("eyeRight");
-    eyesCanFollow = static_cast<bool>(leftEye);
     ResolveCharacter();
     const Vec2 screen = Input::screenSize();
     screenSizeInInches = std::sqrt(screen.x * screen.x + screen.y * screen.y) / engine::Device::screenDpi();
@@ -94,12 +92,12 @@ void HairBehaviourController::SetUpScene() {
 void HairBehaviourController::ResolveCharacter() {
     if (!characterInfo) {
         selectedCharacter = Node::Find(GameManager::selectedCharacterName);
-        if (Node* c = selectedCharacter.get()) characterInfo = c->GetComponent<Character>();
-        if (!eyesCanFollow) {
-            leftEye = Node::Find("eyeLeft");
-            rightEye = Node::Find("eyeRight");
-            eyesCanFollow = static_cast<bool>(leftEye);
+        if (Node* c = selectedCharacter.get()) {
+            characterInfo = c->GetComponent<Character>();
+            dac = c->GetComponent<DynamicAnimationsController>();
         }
+        // The eyes are bones of the character's skeleton, driven through its animation player.
+        eyesCanFollow = static_cast<bool>(dac);
     }
     if (!hairScalpRenderer)
         if (engine::MeshFilter* scalp = HairStats::hairScalp.get())
@@ -169,8 +167,8 @@ void HairBehaviourController::UpdateEyes() {
         EyesFollowAnimation(true);
         TargetFollow(eyesTargetInitialPos, eyesFollowSpeed);
     } else if (!pointerIsOverUiObject && eyesCanFollow) {
-        EyesFollowAnimation(false);
         TargetFollow(screenToWorldMousePos, eyesFollowSpeed);
+        EyesFollowAnimation(false);
     }
 }
 
@@ -275,11 +273,24 @@ void HairBehaviourController::SetScalpTint(Color32 tint) {
 
 // ---- character reactions ----
 
-// Abby's animation player is not in the salon yet: reactions and eye bones are wired here
-// once it is, and nothing else changes.
-void HairBehaviourController::PlayReaction(std::string_view, int, int, bool) {}
+void HairBehaviourController::PlayReaction(std::string_view name, int from, int to, bool loop) {
+    DynamicAnimationsController* d = dac.get();
+    if (!d) return;
+    if (from == to)
+        d->Play(name, from, loop);
+    else
+        d->Play(name, from, to, loop);
+}
 
-void HairBehaviourController::EyesFollowAnimation(bool) {}
+void HairBehaviourController::EyesFollowAnimation(bool follow) {
+    DynamicAnimationsController* d = dac.get();
+    if (!d) return;
+    if (follow) {
+        d->StopLooking();
+    } else if (Node* eyes = eyesTargetTransform.get()) {
+        d->LookAt(eyes->transform().position());
+    }
+}
 
 // ---- brush ----
 

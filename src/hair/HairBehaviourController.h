@@ -40,6 +40,7 @@ namespace hairsalon {
 
 class Character;
 class HairCreator;
+class DynamicAnimationsController;
 class PaletteSlider;
 
 class HairBehaviourController : public engine::Component {
@@ -103,9 +104,10 @@ public:
     engine::Ref<engine::Node> dryerTargetTransform, hairFollower;
     engine::Ref<engine::Node> eyesTargetTransform;
     engine::Vec3 eyesTargetInitialPos;
-    engine::Ref<engine::Node> leftEye, rightEye;
     engine::Ref<engine::Node> selectedCharacter;
     engine::Ref<Character> characterInfo;
+    // The character's animation player: reactions and eyes that look at the eyes target.
+    engine::Ref<DynamicAnimationsController> dac;
     float screenSizeInInches = 0;
     engine::Ref<engine::MeshRenderer> hairScalpRenderer;
     float initialEmissionRate = INITIAL_EMISSION_RATE;
@@ -196,6 +198,7 @@ private:
     void ResolveCharacter();
     // The character's reactions ("Brush", "HairDryer"): a random index in [from, to], or `from` itself.
     void PlayReaction(std::string_view name, int from, int to, bool loop);
+    // The eyes follow the animation again, or look at the eyes target.
     void EyesFollowAnimation(bool follow);
 
     engine::SequenceHandle lastInertia_;
