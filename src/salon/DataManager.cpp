@@ -1,5 +1,6 @@
 #include "src/salon/DataManager.h"
 
+#include <fstream>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -42,6 +43,15 @@ std::string FileName(const std::string& key, const char* extension) {
     return key + "." + extension;
 }
 
+// A saved file that was never read this run (a quest saves the plain key it did not load)
+// gets the same care: one that is there but cannot be opened is not replaced.
+bool ExistsButCannotBeOpened(const std::string& path) {
+    if (!FileSystem::Exists(path)) return false;
+    if (FileSystem::IsDirectory(path)) return true;
+    std::ifstream probe(path, std::ios::binary);
+    return !probe.is_open();
+}
+
 std::string SavedFolder(const std::string& typeName) {
     return TypeFolder(FileSystem::Combine(FileSystem::DataPath(), DataManager::DATA_LOCATION), typeName);
 }
@@ -71,7 +81,7 @@ std::string DataManager::DefaultPath(const std::string& typeName, const std::str
 void DataManager::SaveText(const std::string& typeName, const std::string& key, const std::string& text) {
     const bool toDefaults = authoring;
     const std::string path = toDefaults ? DefaultPath(typeName, key) : SavedPath(typeName, key);
-    if (!toDefaults && keptUnreadable.contains(path)) {
+    if (!toDefaults && (keptUnreadable.contains(path) || ExistsButCannotBeOpened(path))) {
         throw DataFileError("DataManager: not saving over " + path +
                             ", which exists but could not be read; it is kept as it is");
     }

@@ -10,7 +10,8 @@
 // std::invalid_argument. A saved file that exists but cannot be read throws
 // DataFileUnreadableError: only a missing file means "no record". Such a file is kept, and
 // saves under its key throw DataFileError for the rest of the run (until it reads again), so
-// a player's record is never replaced by the fresh one played in memory meanwhile.
+// a player's record is never replaced by the fresh one played in memory meanwhile. A save
+// also refuses to replace a file that is there but cannot be opened, read this run or not.
 #include <optional>
 #include <string>
 

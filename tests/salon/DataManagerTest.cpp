@@ -123,6 +123,10 @@ TEST_P(DataManagerUnreadableTest, AFileThatCannotBeReadIsKeptAndNotSavedOver) {
     EXPECT_TRUE(testing_support::StillAsMade(GetParam(), SavedFile("k"), bytes));
     EXPECT_FALSE(FileSystem::Exists(SavedFile("k") + ".corrupt"));
     DataManager::SaveData("other", p);  // other keys save as usual
+    // A key never read this run is not saved over either.
+    testing_support::MakeUnreadable(GetParam(), SavedFile("unread"), bytes);
+    EXPECT_THROW(DataManager::SaveData("unread", Player{}), DataFileError);
+    EXPECT_TRUE(testing_support::StillAsMade(GetParam(), SavedFile("unread"), bytes));
 
     // Once it reads again, it saves again.
     std::filesystem::remove_all(SavedFile("k"));
