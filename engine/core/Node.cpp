@@ -105,6 +105,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     if (!owned) return;
 
     parent_ = newParent;
+    ++hierarchyVersion_;
     if (newParent) {
         SetSceneRecursive(newParent->scene_);
         newParent->children_.push_back(std::move(owned));

@@ -52,6 +52,8 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsChildOf(const Node* ancestor) const;
+    // Rises whenever any node changes parent (caches of walks up the tree compare it).
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     // --- activation ---
     bool activeSelf() const { return activeSelf_; }
@@ -127,6 +129,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    static inline uint64_t hierarchyVersion_ = 1;
 };
 
 template <class T>

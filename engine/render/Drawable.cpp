@@ -1,8 +1,11 @@
 #include "engine/render/Drawable.h"
 
+#include <cstring>
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/Material.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
@@ -29,6 +32,32 @@ void Drawable::OnEnable() {
         List().push_back(this);
     }
     serial_ = NextSerial();
+    groupsVersion_ = 0;
+}
+
+const Drawable::GroupChain& Drawable::sortingGroups() {
+    const uint64_t version = SortingGroup::chainVersion();
+    if (groupsVersion_ == version) return groups_;
+    groupsVersion_ = version;
+    // Walk up innermost first; when full, drop the innermost to keep the outermost.
+    const SortingGroup* inner[GroupChain::kMaxGroups];
+    int found = 0;
+    bool truncated = false;
+    for (const Node* n = &node(); n; n = n->parent()) {
+        auto* g = n->GetComponent<SortingGroup>();
+        if (!g || !g->isActiveAndEnabled()) continue;
+        if (found < GroupChain::kMaxGroups) {
+            inner[found++] = g;
+        } else {
+            std::memmove(inner, inner + 1, sizeof(inner[0]) * static_cast<size_t>(found - 1));
+            inner[found - 1] = g;
+            truncated = true;
+        }
+    }
+    groups_.count = found;
+    groups_.truncated = truncated;
+    for (int i = 0; i < found; ++i) groups_.groups[i] = inner[found - 1 - i];
+    return groups_;
 }
 
 void Drawable::OnDisable() { Unlist(); }

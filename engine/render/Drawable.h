@@ -18,6 +18,7 @@
 namespace engine {
 
 class Material;
+class SortingGroup;
 
 class Drawable : public Component {
 public:
@@ -50,6 +51,17 @@ public:
     // Shared by drawables and sorting groups.
     static uint64_t NextSerial();
 
+    // The enabled sorting groups above this drawable, outermost first; past kMaxGroups
+    // the inner ones are dropped and `truncated` says so. Walked again only after a group
+    // is enabled or disabled or a node changes parent, not every frame.
+    struct GroupChain {
+        static constexpr int kMaxGroups = 3;
+        const SortingGroup* groups[kMaxGroups]{};
+        int count = 0;
+        bool truncated = false;
+    };
+    const GroupChain& sortingGroups();
+
 protected:
     // Fills the tint fields of `out` from the current material.
     void ApplyMaterialTint(DrawGeometry& out) const;
@@ -61,6 +73,8 @@ private:
     bool ownsMaterial_ = false;
     uint64_t serial_ = 0;
     size_t listIndex_ = SIZE_MAX;
+    GroupChain groups_;
+    uint64_t groupsVersion_ = 0;  // 0: walk again
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ Renderer* g_instance = nullptr;
 Renderer::OverlayHook g_overlayHook = nullptr;
 
 // Deeper nesting of sorting groups than this keeps only the outermost groups.
-constexpr int MAX_SORT_LEVELS = 4;
+constexpr int MAX_SORT_LEVELS = Drawable::GroupChain::kMaxGroups + 1;
 // Smallest texture side handed to SDL (see Impl::Repeat).
 constexpr int MIN_UPLOAD = 4;
 
@@ -239,29 +239,19 @@ struct Renderer::Impl {
             DrawItem it;
             it.drawable = d;
             // Levels outermost first: enclosing groups, then the drawable itself.
-            SortLevel chain[MAX_SORT_LEVELS];
-            int found = 0, skipped = 0;
+            int found = 0;
             if (groups) {
-                for (const Node* n = &d->node(); n; n = n->parent()) {
-                    auto* g = n->GetComponent<SortingGroup>();
-                    if (!g || !g->isActiveAndEnabled()) continue;
-                    const SortLevel level{SortingLayers::Rank(g->sortingLayerID), g->sortingOrder,
-                                          n->transform().position().z, g->submissionSerial()};
-                    if (found < MAX_SORT_LEVELS - 1) {
-                        chain[found++] = level;
-                    } else {
-                        // Keep the outermost: shift the inner ones down.
-                        std::memmove(chain, chain + 1, sizeof(SortLevel) * static_cast<size_t>(found - 1));
-                        chain[found - 1] = level;
-                        ++skipped;
-                    }
+                const Drawable::GroupChain& chain = d->sortingGroups();
+                if (chain.truncated && warnedDeepGroups++ == 0)
+                    Log::Warning("Renderer: sorting groups nested deeper than " + std::to_string(MAX_SORT_LEVELS - 1) +
+                                 " under '" + d->node().name + "'; inner groups ignored");
+                for (; found < chain.count; ++found) {
+                    const SortingGroup* g = chain.groups[found];
+                    it.key[static_cast<size_t>(found)] = {SortingLayers::Rank(g->sortingLayerID), g->sortingOrder,
+                                                          g->transform().position().z, g->submissionSerial()};
                 }
             }
-            if (skipped && warnedDeepGroups++ == 0)
-                Log::Warning("Renderer: sorting groups nested deeper than " + std::to_string(MAX_SORT_LEVELS - 1) +
-                             " under '" + d->node().name + "'; inner groups ignored");
             it.levels = found + 1;
-            for (int i = 0; i < found; ++i) it.key[static_cast<size_t>(i)] = chain[found - 1 - i];
             it.key[static_cast<size_t>(found)] = {SortingLayers::Rank(d->sortingLayerID), d->sortingOrder,
                                                   d->transform().position().z, d->submissionSerial()};
             items.push_back(it);

@@ -18,7 +18,11 @@ void SortingGroup::SetSortingLayerName(std::string_view name) {
     sortingLayerID = id;
 }
 
+// Both counters only rise, so their sum changes whenever either does.
+uint64_t SortingGroup::chainVersion() { return version_ + Node::hierarchyVersion(); }
+
 void SortingGroup::OnEnable() {
+    ++version_;
     serial_ = Drawable::NextSerial();
     if (!counted_) {
         counted_ = true;
@@ -27,6 +31,7 @@ void SortingGroup::OnEnable() {
 }
 
 void SortingGroup::OnDisable() {
+    ++version_;
     if (counted_) {
         counted_ = false;
         --activeCount_;

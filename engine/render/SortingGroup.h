@@ -28,11 +28,15 @@ public:
     uint64_t submissionSerial() const { return serial_; }
     // Enabled groups on active nodes; with none the renderer skips the ancestor walk.
     static int activeCount() { return activeCount_; }
+    // Changes whenever a group is enabled or disabled or any node changes parent: a
+    // drawable's cached chain of groups is good while this stays the same.
+    static uint64_t chainVersion();
 
 private:
     uint64_t serial_ = 0;
     bool counted_ = false;
     static inline int activeCount_ = 0;
+    static inline uint64_t version_ = 1;
 };
 
 }  // namespace engine

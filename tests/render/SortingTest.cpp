@@ -117,3 +117,20 @@ TEST_F(RenderFixture, NestedGroupsStayInsideTheirParentGroup) {
     // The inner group's order 50 only counts inside "outer", which is below "other".
     EXPECT_EQ(At({0, 0, 0}), BLUE);
 }
+
+// A drawable's groups follow it when its node moves in or out of a group's subtree.
+TEST_F(RenderFixture, ReParentedDrawableSortsWithItsNewGroup) {
+    Node* group = Node::Create("group");
+    group->AddComponent<SortingGroup>()->sortingOrder = 10;
+    Quad("member", {}, 2, RED, group)->GetComponent<MeshRenderer>()->sortingOrder = 0;
+    Node* mover = Quad("mover", {}, 2, BLUE);
+    mover->GetComponent<MeshRenderer>()->sortingOrder = 5;
+    Render();
+    EXPECT_EQ(At({0, 0, 0}), RED) << "the group (order 10) is above the loose quad (order 5)";
+    mover->SetParent(group);
+    Render();
+    EXPECT_EQ(At({0, 0, 0}), BLUE) << "inside the group, order 5 is above the member's 0";
+    mover->SetParent(nullptr);
+    Render();
+    EXPECT_EQ(At({0, 0, 0}), RED);
+}
