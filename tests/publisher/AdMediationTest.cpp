@@ -403,3 +403,20 @@ TEST_F(AdMediationTest, AdsLogShowsTheUnitsOfTheFullScreenLocations) {
               "between_scenes: net7 interstitial (<b>?</b>)\n"
               "movie_theater: net7 video (<b><color=green>+</color></b>)\n");
 }
+
+TEST_F(AdMediationTest, AnAdThatEndsAsTheWatchdogRunsOutIsStillFinishedWithItsCallback) {
+    configure = [](FakeAdService& f) {
+        f.plan_show = [](const AdData&) {
+            return FakeAdService::ShowPlan{Show::Completed, AdServices::SHOWING_STATE_TIMEOUT, false};
+        };
+    };
+    Network(7);
+    Ad("reward_coins", 7, AdData::TYPE_VIDEO);
+    Start();
+    Frame();
+    Answers answers;
+    ASSERT_TRUE(AdServices::ShowAd(kCoins, answers.callback()));
+    RunUntil([] { return AdServices::state() != AdServices::STATE_SHOWING_AD; }, 120);
+    EXPECT_EQ(answers.calls, 1);
+    EXPECT_EQ(answers.watched, 1);
+}

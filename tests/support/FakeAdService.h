@@ -106,8 +106,11 @@ public:
             if (show_.duration <= 0 && show_.outcome == ShowOutcome::Completed) EndShow(true);
             if (show_.duration <= 0 && show_.outcome == ShowOutcome::ClosedEarly) EndShow(false);
         }
-        // A stuck adapter never runs the base safety, so its show lock never clears.
-        if (!(state == STATE_SHOWING_AD && show_.outcome == ShowOutcome::Stuck)) AdService::Update();
+        // While the network really shows its ad the game would not render (so the base
+        // show-lock countdown would not run); a stuck adapter never runs it at all.
+        const bool onScreen = show_.outcome == ShowOutcome::Completed || show_.outcome == ShowOutcome::ClosedEarly ||
+                              show_.outcome == ShowOutcome::Stuck;
+        if (!(state == STATE_SHOWING_AD && onScreen)) AdService::Update();
         if (wasShowing && state != STATE_SHOWING_AD) ++shows_ended;
     }
 

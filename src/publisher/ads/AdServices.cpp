@@ -45,7 +45,6 @@ void AdServices::Update() {
     const float dt = engine::Time::deltaTime();
     forced_ads_timeout_ -= dt;
     forced_location_branch_end_timeout_ -= dt;
-    UpdateVolume();
     if (state_ == STATE_WAITING_FOR_PRIVACY_SETTINGS || state_ == STATE_ENABLED || state_ == STATE_SHOWING_AD) {
         for (const std::shared_ptr<AdService>& service : ad_services_) {
             if (auto error = Attempt([&] { service->Update(); }))
@@ -71,6 +70,8 @@ void AdServices::Update() {
         default:
             break;
     }
+    // Last, so the sound always matches the state this tick leaves behind.
+    UpdateVolume();
 }
 
 void AdServices::UpdateVolume() {
@@ -96,6 +97,8 @@ void AdServices::RunWatchdog() {
     }
     adShowingStateTimer_ -= engine::Time::deltaTime();
     if (adShowingStateTimer_ > 0) return;
+    // An ad that ended in this very frame is finished normally, callback and all.
+    if (active_service_ && active_service_->state != AdService::STATE_SHOWING_AD) return;
     // The adapter never let go of its show. Its callback is not called (the ad may not have
     // been watched), and the mediation forgets the adapter's show so the game is heard again.
     engine::Log::Info("AdServices: gave up an ad that never ended");

@@ -1,0 +1,365 @@
+#include "tools/ad_soak/AdSoakSession.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <stdexcept>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/core/Time.h"
+#include "src/publisher/ads/AdLocation.h"
+#include "src/publisher/ads/AdServices.h"
+#include "src/publisher/config/AppConfig.h"
+#include "tests/support/FakeAdService.h"
+
+namespace ad_soak {
+namespace {
+
+using hairsalon::AdData;
+using hairsalon::AdLocation;
+using hairsalon::AdLocationKeyword;
+using hairsalon::AdService;
+using hairsalon::AdServices;
+using Fake = testing_support::FakeAdService;
+
+// The locations the game asks at, and "forced" for its own gap.
+const char* const kKeywords[] = {"reward_coins", "increase_status", "tool_unlock", "branch_start_end", "start_panel",
+                                 "forced"};
+const int kNetworks[] = {1, 3, 4, 7, 17};
+constexpr int kNetworkWithoutAdapter = 5;
+constexpr double kEps = 1e-6;
+
+class Session {
+public:
+    explicit Session(uint32_t seed) : rng_(seed), seed_(seed) {}
+    SessionResult Run();
+
+private:
+    // One ShowAd request and what became of it.
+    struct Request {
+        std::string keyword;
+        bool refused = false;
+        bool has_callback = true;
+        bool callback_throws = false;
+        Fake* fake = nullptr;
+        int completed_before = 0;
+        double start = 0;
+        int calls = 0;
+        bool ended = false;
+        bool given_up = false;
+    };
+
+    double Uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+    int Int(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
+    bool Chance(double p) { return Uniform(0, 1) < p; }
+    template <class T, size_t N>
+    const T& Pick(const T (&items)[N]) {
+        return items[Int(0, N - 1)];
+    }
+
+    hairsalon::AppConfigData DrawConfig();
+    std::shared_ptr<AdService> MakeAdapter(int id);
+    float NextDt();
+    void Frame(float dt);
+    void Ask();
+    void OnFinished(Request& request, bool completed);
+    void CheckFrame();
+    void CheckEnd();
+    void Violation(const std::string& kind, const std::string& detail = {});
+
+    std::mt19937 rng_;
+    uint32_t seed_;
+    hairsalon::AppConfigSettings settings_;
+    std::map<int, Fake*> fakes_;
+    std::vector<std::unique_ptr<Request>> requests_;
+    Request* current_ = nullptr;  // the last request that showed
+    double clock_ = 0;
+    double read_at_ = -1;
+    double last_show_ = -std::numeric_limits<double>::infinity();
+    double last_forced_show_ = -std::numeric_limits<double>::infinity();
+    int dt_mode_ = 0;
+    bool draining_ = false;  // the session is over: no more requests
+    float max_dt_ = 0;
+    std::set<std::string> reported_;
+    SessionResult result_;
+};
+
+hairsalon::AppConfigData Session::DrawConfig() {
+    hairsalon::AppConfigData data;
+    hairsalon::AppConfigSettings& s = data.settings;
+    s.ads_enabled = Chance(0.95);
+    s.interstitial_ads_enabled = Chance(0.8);
+    s.first_ad_delay = Int(0, 60);
+    s.next_ad_delay = Int(0, 120);
+    s.forced_video_ad_interval = Int(0, 300);
+    std::vector<int> networks(std::begin(kNetworks), std::end(kNetworks));
+    std::shuffle(networks.begin(), networks.end(), rng_);
+    networks.resize(Int(1, 4));
+    auto budget = [&] { return Chance(0.5) ? -1 : Int(0, 4); };
+    for (int id : networks) {
+        hairsalon::AppConfigAdNetwork& n = data.ad_networks.emplace_back();
+        n.ad_network_id = id;
+        n.title = "net" + std::to_string(id);
+        n.settings.enabled = Chance(0.9);
+        n.settings.max_interstitial_attempts = budget();
+        n.settings.max_interstitial_video_attempts = budget();
+        n.settings.max_rewarded_video_attempts = budget();
+        n.settings.max_panel_attempts = budget();
+    }
+    const char* const kTypes[] = {AdData::TYPE_VIDEO, AdData::TYPE_INTERSTITIAL, AdData::TYPE_INTERSTITIAL_VIDEO,
+                                  AdData::TYPE_PANEL};
+    for (int i = Int(0, 2); i > 0; --i) {
+        hairsalon::AppConfigAdPriorities& p = s.ad_priorities.emplace_back();
+        p.type = Pick(kTypes);
+        for (int j = Int(0, 4); j > 0; --j) p.ad_networks.push_back(Chance(0.8) ? Pick(kNetworks) : kNetworkWithoutAdapter);
+    }
+    for (const char* keyword : kKeywords) {
+        hairsalon::AppConfigLocation& l = data.ads.emplace_back();
+        l.keyword = keyword;
+        l.location_id = static_cast<int>(data.ads.size());
+        const std::string k = keyword;
+        for (int i = Int(0, 3); i > 0; --i) {
+            hairsalon::AppConfigAd& ad = l.ad.emplace_back();
+            ad.ad_network_id = Chance(0.9) ? networks[Int(0, networks.size() - 1)] : kNetworkWithoutAdapter;
+            if (k == "start_panel") {
+                ad.type = AdData::TYPE_PANEL;
+            } else if (k == "branch_start_end" || k == "forced") {
+                ad.type = Chance(0.5) ? AdData::TYPE_INTERSTITIAL : AdData::TYPE_INTERSTITIAL_VIDEO;
+            } else {
+                ad.type = Chance(0.8) ? AdData::TYPE_VIDEO : AdData::TYPE_INTERSTITIAL_VIDEO;
+            }
+            ad.key = "k" + std::to_string(Int(0, 3));  // shared keys make shared units
+            ad.priority = Int(0, 3);
+            ad.fill_rate = Chance(0.1) ? 0 : Int(1, 100);
+            ad.enabled = Chance(0.9);
+            ad.ad_id = i;
+            ad.campaign_id = Int(1, 9);
+        }
+    }
+    return data;
+}
+
+std::shared_ptr<AdService> Session::MakeAdapter(int id) {
+    auto fake = std::make_shared<Fake>(id, Chance(0.9));
+    fake->throw_on_init = Chance(0.05);
+    fake->throw_on_versions = Chance(0.1);
+    const double updateThrows = Chance(0.2) ? 0.002 : 0;
+    fake->throw_in_update = [this, updateThrows] { return updateThrows > 0 && Chance(updateThrows); };
+    // Each adapter has its own temper: how often its loads fail or stay silent, how its shows go.
+    const double loadWeights[] = {Uniform(0, 1), Uniform(0, 1), Uniform(0, 0.3)};
+    const double showWeights[] = {Uniform(0, 1), Uniform(0, 0.5), Uniform(0, 0.2), Uniform(0, 0.2), Uniform(0, 0.2),
+                                  Uniform(0, 0.1)};
+    auto loadPick = std::make_shared<std::discrete_distribution<int>>(std::begin(loadWeights), std::end(loadWeights));
+    auto showPick = std::make_shared<std::discrete_distribution<int>>(std::begin(showWeights), std::end(showWeights));
+    fake->plan_load = [this, loadPick](const AdData&) {
+        Fake::LoadPlan plan;
+        plan.outcome = static_cast<Fake::LoadOutcome>((*loadPick)(rng_));
+        plan.delay = Chance(0.3) ? 0 : Chance(0.8) ? Uniform(0, 5) : Uniform(5, 25);  // late: past the 10 s wait
+        plan.throws = Chance(0.03);
+        return plan;
+    };
+    fake->plan_show = [this, showPick](const AdData&) {
+        Fake::ShowPlan plan;
+        plan.outcome = static_cast<Fake::ShowOutcome>((*showPick)(rng_));
+        plan.duration = Uniform(0, 45);
+        plan.throws = Chance(0.03);
+        return plan;
+    };
+    fakes_[id] = fake.get();
+    return fake;
+}
+
+float Session::NextDt() {
+    switch (dt_mode_) {
+        case 0:
+            return 1.0f / 60.0f;
+        case 1:
+            return 1.0f / 30.0f;
+        case 2:
+            return static_cast<float>(Uniform(1.0 / 240.0, 1.0 / 15.0));
+        default:
+            return Chance(0.02) ? static_cast<float>(Uniform(0.1, 1.0 / 3.0)) : 1.0f / 60.0f;
+    }
+}
+
+void Session::Violation(const std::string& kind, const std::string& detail) {
+    // One line per kind of broken promise and session is enough to replay it.
+    if (!reported_.insert(kind).second) return;
+    result_.violations.push_back(kind + (detail.empty() ? "" : " (" + detail + ")"));
+}
+
+void Session::Frame(float dt) {
+    engine::Time::BeginFrame(dt);
+    clock_ += dt;
+    max_dt_ = std::max(max_dt_, dt);
+    ++result_.frames;
+    try {
+        AdServices::Update();
+    } catch (const std::exception& e) {
+        Violation("an exception reached the game from Update", e.what());
+    }
+    if (read_at_ < 0 && AdServices::ad_services_initialized()) read_at_ = clock_;
+    CheckFrame();
+}
+
+void Session::Ask() {
+    ++result_.requests;
+    const AdLocationKeyword keyword(Pick(kKeywords));
+    const bool forced = AdLocation::IsLocationForced(keyword.getKeyword());
+    const int stateBefore = AdServices::state();
+    if (Chance(0.5)) {
+        bool can = false;
+        try {
+            can = AdServices::CanShowAd(keyword);
+        } catch (const std::exception& e) {
+            Violation("an exception reached the game from CanShowAd", e.what());
+        }
+        if (!can && Chance(0.8)) return;  // the game hides its ad button
+    }
+    auto& request = *requests_.emplace_back(std::make_unique<Request>());
+    request.keyword = keyword.getKeyword();
+    request.has_callback = !Chance(0.1);
+    request.callback_throws = Chance(0.05);
+    std::map<Fake*, int> completedBefore;
+    for (auto [id, fake] : fakes_) completedBefore[fake] = fake->shows_completed;
+    hairsalon::OnAdFinished callback;
+    if (request.has_callback) callback = [this, &request](bool completed) { OnFinished(request, completed); };
+    bool shown = false;
+    try {
+        shown = AdServices::ShowAd(keyword, callback);
+    } catch (const std::exception& e) {
+        Violation("an exception reached the game from ShowAd", e.what());
+    }
+    if (!shown) {
+        request.refused = true;
+        return;
+    }
+    if (stateBefore != AdServices::STATE_ENABLED) Violation("an ad started while the mediation was not enabled");
+    auto* fake = dynamic_cast<Fake*>(AdServices::active_service());
+    if (!fake) Violation("a shown ad has no adapter");
+    request.fake = fake;
+    request.completed_before = fake ? completedBefore[fake] : 0;
+    request.start = clock_;
+    ++result_.shows;
+    current_ = &request;
+    const double sinceRead = clock_ - read_at_;
+    if (forced) {
+        if (!settings_.interstitial_ads_enabled) Violation("a forced ad with interstitials off", request.keyword);
+        if (sinceRead < settings_.first_ad_delay - kEps)
+            Violation("a forced ad before first_ad_delay", std::to_string(sinceRead) + " s");
+        if (clock_ - last_show_ < settings_.next_ad_delay - kEps)
+            Violation("a forced ad within next_ad_delay", std::to_string(clock_ - last_show_) + " s");
+    }
+    if (request.keyword == "forced") {
+        if (sinceRead < settings_.forced_video_ad_interval - kEps ||
+            clock_ - last_forced_show_ < settings_.forced_video_ad_interval - kEps)
+            Violation("an ad at \"forced\" within forced_video_ad_interval");
+        last_forced_show_ = clock_;
+    }
+    last_show_ = clock_;
+}
+
+void Session::OnFinished(Request& request, bool completed) {
+    ++request.calls;
+    if (request.refused) Violation("the callback of a refused request was called", request.keyword);
+    if (request.given_up) Violation("the callback of a given-up show was called", request.keyword);
+    if (request.calls > 1) Violation("a callback was called more than once", request.keyword);
+    if (completed && (!request.fake || request.fake->shows_completed == request.completed_before))
+        Violation("\"watched\" reported for a show that did not run to its end", request.keyword);
+    result_.watched += completed ? 1 : 0;
+    request.ended = true;
+    if (!draining_ && Chance(0.1)) Ask();  // the game asks again from inside the callback
+    if (request.callback_throws) throw std::runtime_error("the game's callback failed");
+}
+
+void Session::CheckFrame() {
+    const int state = AdServices::state();
+    AdService* active = AdServices::active_service();
+    const float volume = engine::Audio::globalVolume();
+    if (state != AdServices::STATE_SHOWING_AD && volume != 1.0f) Violation("the volume was not restored");
+    if (active && active->state == AdService::STATE_SHOWING_AD && volume != 0.0f)
+        Violation("the game was not muted during an ad");
+    if (Request* r = current_; r && !r->ended && !r->given_up) {
+        const double elapsed = clock_ - r->start;
+        if (state == AdServices::STATE_SHOWING_AD && elapsed > AdServices::SHOWING_STATE_TIMEOUT + max_dt_ + kEps)
+            Violation("still showing after 60 s", std::to_string(elapsed) + " s");
+        if (state != AdServices::STATE_SHOWING_AD) {
+            const bool stuck = r->fake && r->fake->showing();
+            const bool watchdog = stuck && elapsed >= AdServices::SHOWING_STATE_TIMEOUT - max_dt_ - kEps;
+            if (watchdog) {
+                r->given_up = true;
+                ++result_.given_up;
+            } else if (r->has_callback) {
+                Violation("a show ended without its callback", r->keyword);
+            } else {
+                r->ended = true;
+            }
+        }
+    }
+    for (auto [id, fake] : fakes_) {
+        for (const auto& ad : fake->ads) {
+            auto it = fake->loads_since_success.find(ad.get());
+            if (it != fake->loads_since_success.end() && ad->max_attempts >= 0 && it->second > ad->max_attempts)
+                Violation("a unit was requested beyond its attempt budget",
+                          std::to_string(it->second) + " > " + std::to_string(ad->max_attempts));
+        }
+    }
+}
+
+void Session::CheckEnd() {
+    if (AdServices::state() == AdServices::STATE_SHOWING_AD) Violation("the mediation never left its showing state");
+    if (engine::Audio::globalVolume() != 1.0f) Violation("the volume was not restored at the end");
+    for (const auto& r : requests_) {
+        if (!r->refused && r->has_callback && !r->ended && !r->given_up)
+            Violation("a callback was never called", r->keyword);
+    }
+}
+
+SessionResult Session::Run() {
+    engine::ResetRegistry::ResetAll();
+    engine::Random::Seed(seed_);
+    dt_mode_ = Int(0, 3);
+    hairsalon::AppConfigData data = DrawConfig();
+    settings_ = data.settings;
+    AdServices::SetAdapterFactory([this](int id) { return MakeAdapter(id); });
+    AdServices::Init();
+    const double configAt = Uniform(0, 20);
+    const double length = Uniform(60, 480);
+    bool adopted = false;
+    double nextAsk = Uniform(0, 5);
+    while (clock_ < length) {
+        if (!adopted && clock_ >= configAt) {
+            hairsalon::AppConfig::Adopt(data, "soak");
+            adopted = true;
+        }
+        if (clock_ >= nextAsk) {
+            const bool before = !AdServices::ad_services_initialized();
+            const int shows = result_.shows;
+            Ask();
+            if (before && result_.shows != shows) Violation("an ad started before the configuration was read");
+            nextAsk = clock_ + std::exponential_distribution<double>(0.25)(rng_);
+        }
+        Frame(NextDt());
+    }
+    // No more requests: whatever shows must end, or be given up, within 60 s.
+    draining_ = true;
+    const double end = clock_ + AdServices::SHOWING_STATE_TIMEOUT + 5;
+    while (clock_ < end && AdServices::state() == AdServices::STATE_SHOWING_AD) Frame(NextDt());
+    Frame(NextDt());
+    CheckEnd();
+    AdServices::GetVersions();  // adapters that throw here are skipped
+    engine::ResetRegistry::ResetAll();
+    return result_;
+}
+
+}  // namespace
+
+SessionResult RunSession(uint32_t seed) { return Session(seed).Run(); }
+
+}  // namespace ad_soak
