@@ -78,6 +78,7 @@ void PublisherServer::Route() {
     server_->Get(R"(/(?:[A-Za-z0-9_-]+/)*([A-Za-z0-9_-]+(?:\.[A-Za-z0-9_-]+)*)\.(android|ios|amazon)\.json)",
                  [this](const httplib::Request& req, httplib::Response& res) {
         ++requests_;
+        if (observer_) observer_(req.path);
         const std::string body = DocumentFor(req.matches[1], req.matches[2]);
         switch (mode_.load()) {
             case Mode::Ok: res.set_content(body, "application/json"); break;

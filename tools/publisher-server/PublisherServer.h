@@ -47,6 +47,8 @@ public:
     void Stop();
 
     void SetMode(Mode mode) { mode_ = mode; }
+    // Hears the path of every configuration request as it arrives, on a server thread.
+    void SetRequestObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
     int port() const { return port_; }
     // Configuration requests received so far.
     int requests() const { return requests_; }
@@ -67,6 +69,7 @@ private:
     std::thread thread_;
     int port_ = -1;
     std::atomic<int> requests_ = 0;
+    std::function<void(const std::string&)> observer_;
     std::atomic<bool> stopping_ = false;
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     document << in.rdbuf();
 
     publisher_server::PublisherServer server(document.str(), *mode);
+    server.SetRequestObserver([](const std::string& path) {
+        std::printf("GET %s\n", path.c_str());
+        std::fflush(stdout);
+    });
     // Runs until it is killed: a server going away mid-answer is one of the cases it stands in for.
     bool ok = server.Listen(port, [&](int bound) {
         std::printf("publisher-server: mode %s on http://127.0.0.1:%d/\nport %d\n", modeName.c_str(), bound, bound);

@@ -1,0 +1,69 @@
+// The game against the stand-in configuration server over real HTTP: it reports where its
+// configuration came from, and a server killed in the middle of its answer costs nothing
+// but the download.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "integration/HeadlessRun.h"
+
+namespace {
+
+class ConfigServerRunTest : public testing_support::HeadlessRun {
+protected:
+    static inline const std::string kServer = HAIRSALON_BINARY_DIR "/publisher-server";
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(root + "/" + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Starts the server in `mode` on a free port, runs the game against it and, with
+    // `killMidAnswer`, kills the server as soon as the game's request reaches it. Answers the
+    // game's exit code; its log is game.log.
+    int RunAgainstServer(const std::string& mode, bool killMidAnswer) const {
+        const std::string script =
+            "cd '" + root + "' || exit 90\n"
+            "'" + kServer + "' --port 0 --mode " + mode + " > server.log 2>&1 & server=$!\n"
+            "for i in $(seq 500); do grep -q '^port ' server.log && break; sleep 0.01; done\n"
+            "port=$(sed -n 's/^port //p' server.log)\n"
+            "[ -n \"$port\" ] || { kill -9 $server; exit 91; }\n"
+            "'" + kBinary + "' --headless --script '" + kScripts + "config_start.txt' --data-dir data "
+            "--prefs-dir prefs --config-server http://127.0.0.1:$port/ > game.log 2>&1 & game=$!\n" +
+            (killMidAnswer ? "for i in $(seq 500); do grep -q '^GET ' server.log && break; sleep 0.01; done\n"
+                             "kill -9 $server\n"
+                           : "") +
+            "wait $game; code=$?\n"
+            "kill -9 $server 2>/dev/null; wait $server 2>/dev/null\n"
+            "exit $code\n";
+        std::ofstream(root + "/run.sh") << script;
+        int status = std::system(("bash '" + root + "/run.sh' 2>'" + root + "/run.err'").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(ConfigServerRunTest, AHeadlessRunLogsTheSourceAndBundleIdOfItsConfiguration) {
+    if (!std::filesystem::exists(kServer)) GTEST_SKIP() << "publisher-server is not built";
+    ASSERT_EQ(RunAgainstServer("ok", false), 0) << Read("game.log");
+    const std::string log = Read("game.log");
+    EXPECT_NE(log.find("Config loaded: com.pellimo.hairsalon"), std::string::npos) << log;
+    EXPECT_NE(log.find("Config source: 127"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(root + "/data/app_config.json"));
+}
+
+TEST_F(ConfigServerRunTest, AServerKilledMidAnswerStillLetsTheGameStartAndPlay) {
+    if (!std::filesystem::exists(kServer)) GTEST_SKIP() << "publisher-server is not built";
+    ASSERT_EQ(RunAgainstServer("slow", true), 0) << Read("game.log");
+    const std::string log = Read("game.log");
+    EXPECT_NE(log.find("Config failed to load"), std::string::npos) << log;
+    EXPECT_NE(log.find("Config source: embedded"), std::string::npos) << log;
+    EXPECT_NE(Read("server.log").find("GET /com.pellimo.hairsalon.android.json"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(root + "/data/app_config.json"));
+}
