@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FileWriter.h"
 
 namespace engine {
 namespace {
@@ -48,6 +51,23 @@ Store& Loaded() {
         Log::Warning("Prefs: ignoring unreadable " + path + ": " + e.what());
     }
     return s;
+}
+
+// The same bytes as a JSON dump of the sorted map; invalid UTF-8 is replaced rather than
+// refusing to save every other value.
+std::string FileText(const std::map<std::string, std::string>& values) {
+    std::string text = "{";
+    size_t size = 2;
+    for (const auto& [k, v] : values) size += k.size() + v.size() + 6;
+    text.reserve(size);
+    for (const auto& [k, v] : values) {
+        if (text.size() > 1) text += ',';
+        AppendJsonString(text, k);
+        text += ':';
+        AppendJsonString(text, v);
+    }
+    text += '}';
+    return text;
 }
 
 }  // namespace
@@ -100,21 +120,38 @@ void Prefs::DeleteAll() {
     s.values.clear();
 }
 
-void Prefs::Save() {
+void Prefs::Save() { Write(true); }
+
+void Prefs::SaveSoon() { Write(false); }
+
+void Prefs::Write(bool now) {
     Store& s = Loaded();
     if (!s.dirty) return;
-    try {
-        FileSystem::CreateDirectory(path());
-        nlohmann::json j = s.values;
-        // Invalid UTF-8 is replaced rather than refusing to save every other value.
-        FileSystem::WriteAtomic(FilePath(), j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-        s.dirty = false;
-    } catch (const std::exception& e) {
-        Log::Warning(std::string("Prefs: cannot save: ") + e.what());
-    }
+    s.dirty = false;
+    // The text is built here; a writer thread only gets the finished bytes.
+    auto text = std::make_shared<const std::string>(FileText(s.values));
+    FileWriter::Job job = [dir = path(), file = FilePath(), text]() -> std::string {
+        try {
+            FileSystem::CreateDirectory(dir);
+            FileSystem::WriteAtomic(file, *text);
+            return "";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    FileWriter::Done done = [](const std::string& error) {
+        if (error.empty()) return;
+        Log::Warning("Prefs: cannot save: " + error);
+        store().dirty = true;  // kept in memory for the next try
+    };
+    if (now) FileWriter::RunNow(job, done);
+    else FileWriter::Queue(std::move(job), std::move(done));
 }
 
-void Prefs::Reload() { store().loaded = false; }
+void Prefs::Reload() {
+    FileWriter::Wait();  // a write still on its way belongs to the store being dropped
+    store().loaded = false;
+}
 
 namespace {
 const bool kResetRegistered = ResetRegistry::Register("Prefs", [] { Prefs::Reload(); });

@@ -26,8 +26,14 @@ public:
     // Writes the store to disk (crash-safe) when anything changed since the last save.
     // A failing disk is logged; the values stay in memory for the next try.
     static void Save();
+    // As Save, but the disk write happens on the file writer's thread, after every write
+    // queued before it; the store's text is built now.
+    static void SaveSoon();
     // Drops the in-memory store (and unsaved changes); the next access reads the file again.
     static void Reload();
+
+private:
+    static void Write(bool now);
 };
 
 }  // namespace engine

@@ -24,6 +24,21 @@ struct LocalServer : testing_support::LocalServer {
     }
 };
 
+// A server whose "/endless" body never ends and whose "/big" body is `bigBytes` long.
+struct BodyServer : testing_support::LocalServer {
+    explicit BodyServer(size_t bigBytes) : big(bigBytes, 'b') {
+        server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                static const std::string block(16384, 'e');
+                return sink.write(block.data(), block.size());
+            });
+        });
+        server.Get("/big", [this](const httplib::Request&, httplib::Response& res) { res.set_content(big, "text/plain"); });
+        Start();
+    }
+    std::string big;
+};
+
 // Polls as the frame loop would, for at most `frames` frames of ~5 ms.
 void PollUntilDone(const engine::HttpRequest& r, int frames = 2000) {
     for (int i = 0; i < frames && !r.isDone(); ++i) {
@@ -119,4 +134,47 @@ TEST(HttpTest, EscapeKeepsOnlyUnreservedCharacters) {
     EXPECT_EQ(Http::Escape("a-Z_0.9~"), "a-Z_0.9~");
     EXPECT_EQ(Http::Escape("a b&c=d/\"e\"\n"), "a%20b%26c%3Dd%2F%22e%22%0A");
     EXPECT_EQ(Http::Escape("\xC3\xA9"), "%C3%A9");
+}
+
+TEST(HttpTest, ARequestNobodyReadsKeepsNoBodyAndEndsWhenTheAnswerStarts) {
+    BodyServer local(1);
+    for (int i = 0; i < 5; ++i) Http::Send(local.Url("/endless"), HttpOptions{20000, 5000});
+    for (int frame = 0; frame < 400 && Http::pendingCount() > 0; ++frame) {
+        Http::Update();
+        EXPECT_EQ(Http::bufferedBytes(), 0u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Http::pendingCount(), 0);  // long before the 20 s timeout
+}
+
+TEST(HttpTest, ReadingIsBoundedPerUpdateAndTheWholeBodyArrives) {
+    BodyServer local(3 * 1024 * 1024);
+    auto r = Http::Get(local.Url("/big"));
+    size_t before = 0;
+    int frames = 0;
+    while (!r->isDone() && frames < 4000) {
+        // Lets the server fill the socket buffers, as a slow frame would.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Http::Update();
+        ++frames;
+        EXPECT_LE(r->text().size() - before, Http::kBytesPerUpdate + 64 * 1024) << "frame " << frames;
+        before = r->text().size();
+    }
+    ASSERT_TRUE(r->isDone());
+    EXPECT_FALSE(r->isError()) << r->error();
+    EXPECT_EQ(r->text(), local.big);
+    EXPECT_GE(frames, static_cast<int>(local.big.size() / (Http::kBytesPerUpdate + 64 * 1024)));
+}
+
+TEST(HttpTest, AResponseOverTheCapEndsWithAnError) {
+    BodyServer local(Http::kMaxResponseBytes + 1);
+    auto r = Http::Get(local.Url("/big"));
+    for (int frame = 0; frame < 4000 && !r->isDone(); ++frame) {
+        Http::Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(r->isDone());
+    EXPECT_TRUE(r->isError());
+    EXPECT_NE(r->error().find("larger than"), std::string::npos) << r->error();
+    EXPECT_LE(r->text().size(), Http::kMaxResponseBytes);
 }

@@ -13,6 +13,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
 #include "publisher/LocalServer.h"
@@ -153,6 +154,8 @@ TEST_F(SavedDataTest, AutosaveComesOneSecondOfFrameTimeAfterTheFirstChange) {
     }
     engine::Time::BeginFrame(step);
     SavedData::Update();
+    EXPECT_GE(engine::FileWriter::pending(), 1);  // the disk work runs off the frame
+    engine::FileWriter::Wait();
     EXPECT_EQ(ValueIn(Main(), "a"), "8");
     EXPECT_FALSE(SavedData::has_modifications());
 }
@@ -401,6 +404,7 @@ TEST_F(SavedDataTest, AnUnreachableOrSilentServerCostsNothing) {
         engine::Time::BeginFrame(1.0f);
         engine::Http::Update();
         SavedData::Update();  // the autosave is not held up by the report
+        engine::FileWriter::Wait();
         EXPECT_EQ(ValueIn(Main(), "coins"), "3");
     }
     engine::Http::Shutdown();

@@ -8,14 +8,19 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include <simdjson.h>
+
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
 #include "sdk/FirebaseAnalytics.h"
@@ -86,30 +91,15 @@ std::string DoubleText(double val) {
     return text;
 }
 
-// A JSON string literal: quotes, backslashes and control characters escaped. Any text is
-// stored this way, so no value can make the file unreadable; plain texts come out unchanged.
-void AppendQuoted(std::string& out, const std::string& text) {
-    // Nearly every key and value is plain ASCII; a save quotes thousands of them.
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
-    });
-    if (!plain) {
-        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        return;
-    }
-    out += '"';
-    out += text;
-    out += '"';
-}
+// Any text is stored as a JSON string literal, so no value can make the file unreadable;
+// plain texts come out unchanged.
+using engine::AppendJsonString;
 
-// Length as the file's readers count characters (UTF-16 units).
+// Length as the file's readers count characters (UTF-16 units). Branch-free, so the
+// compiler can run it over the whole 100 000-character text in wide steps.
 size_t CharCount(const std::string& text) {
     size_t n = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++n;
-        if (c >= 0xF0) ++n;
-    }
+    for (unsigned char c : text) n += static_cast<size_t>((c & 0xC0) != 0x80) + static_cast<size_t>(c >= 0xF0);
     return n;
 }
 
@@ -141,6 +131,89 @@ int RoundHalfEven(double seconds) {
     if (r < 0) return 0;
     return static_cast<int>(r);
 }
+
+// The file text of any list of pairs, before padding.
+template <class List, class KeyValue>
+std::string TextOf(const List& list, KeyValue keyValue) {
+    std::string text = "{\n\t\"pairs\":[";
+    text.reserve(SavedData::PADDED_LENGTH);
+    bool first = true;
+    for (const auto& item : list) {
+        const auto& [key, value] = keyValue(item);
+        if (!first) text += ',';
+        first = false;
+        text += "\n\t\t{\n\t\t\t\"k\":";
+        AppendJsonString(text, key);
+        text += ",\n\t\t\t\"v\":";
+        AppendJsonString(text, value);
+        text += "\n\t\t}";
+    }
+    text += "\n\t]\n}";
+    return text;
+}
+
+// What makes a file a saved-data record: an object whose "pairs" is a list of objects with
+// string "k" and "v". Empty when it is one. Runs on the file writer's thread too.
+std::string StructureError(const std::string& text) {
+    thread_local simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (auto error = parser.parse(simdjson::padded_string(text)).get(root)) return simdjson::error_message(error);
+    simdjson::dom::object object;
+    if (root.get(object)) return "the file is not a JSON object";
+    auto list = object["pairs"];
+    if (list.error() == simdjson::NO_SUCH_FIELD) return "";
+    simdjson::dom::array array;
+    if (list.get(array)) return "\"pairs\" is not a list";
+    for (simdjson::dom::element item : array) {
+        simdjson::dom::object pair;
+        if (item.get(pair)) return "a pair is not an object";
+        for (const char* field : {"k", "v"}) {
+            auto value = pair[field];
+            if (value.error() == simdjson::NO_SUCH_FIELD) continue;
+            std::string_view textValue;
+            if (value.get(textValue)) return std::string("\"") + field + "\" of a pair is not a string";
+        }
+    }
+    return "";
+}
+
+// Empty when `path` holds a saved-data record, else the report's message.
+std::string ValidationError(const std::string& path) {
+    if (!FileSystem::Exists(path)) return "SavedData::IsJsonFileValid: saved data doesn't exists";
+    try {
+        std::string error = StructureError(FileSystem::ReadText(path));
+        return error.empty() ? "" : "SavedData::IsJsonFileValid: " + error;
+    } catch (const std::exception& e) {
+        return std::string("SavedData::IsJsonFileValid: ") + e.what();
+    }
+}
+
+// The crash-safe write: flushed temporary file, checked, then renamed over the main file
+// keeping the previous one as backup. Runs on the file writer's thread with its own copies.
+struct StoreWrite {
+    std::string folder, main, temp, backup;
+    std::shared_ptr<const std::string> bytes;
+
+    std::string operator()() const {
+        try {
+            FileSystem::CreateDirectory(folder);
+            FileSystem::WriteText(temp, *bytes, true);
+        } catch (const std::exception& e) {
+            return std::string("SavedData::SaveToFile: ") + e.what();
+        }
+        if (std::string error = ValidationError(temp); !error.empty()) return error;
+        try {
+            if (FileSystem::Exists(main)) {
+                FileSystem::ReplaceWithBackup(temp, main, backup);
+            } else {
+                FileSystem::Copy(temp, main);
+            }
+        } catch (const std::exception& e) {
+            return std::string("SavedData::SaveToFile: ") + e.what();
+        }
+        return "";
+    }
+};
 
 }  // namespace
 
@@ -282,20 +355,7 @@ SavedDataParserPairs SavedData::Snapshot() {
 }
 
 std::string SavedData::BuildText(const SavedDataParserPairs& record) {
-    std::string text = "{\n\t\"pairs\":[";
-    text.reserve(PADDED_LENGTH);
-    bool first = true;
-    for (const SavedDataParserPair& p : record.pairs) {
-        if (!first) text += ',';
-        first = false;
-        text += "\n\t\t{\n\t\t\t\"k\":";
-        AppendQuoted(text, p.k);
-        text += ",\n\t\t\t\"v\":";
-        AppendQuoted(text, p.v);
-        text += "\n\t\t}";
-    }
-    text += "\n\t]\n}";
-    return text;
+    return TextOf(record.pairs, [](const SavedDataParserPair& p) { return std::tie(p.k, p.v); });
 }
 
 std::string SavedData::AddPadding(std::string text) {
@@ -307,7 +367,11 @@ std::string SavedData::AddPadding(std::string text) {
     return text;
 }
 
-void SavedData::Save() {
+void SavedData::Save() { Write(true); }
+
+void SavedData::SaveInBackground() { Write(false); }
+
+void SavedData::Write(bool now) {
     // Before Init there is no store; writing one now would replace the saved file with nothing.
     if (!pairs()) {
         engine::Log::Info("SavedData::Save: not initialised, nothing saved");
@@ -318,49 +382,32 @@ void SavedData::Save() {
     SetInt("total_play_time", RoundHalfEven(total_play_time_));
     SetDouble("first_launch_timestamp", first_launch_timestamp_);
     SetInt("first_launch_version_code", first_launch_version_code_);
-    SaveToFile(BuildText(Snapshot()));
-    Prefs::Save();
+    SaveToFile(TextOf(pairs()->items, [](const auto& item) { return std::tie(item.first, item.second); }), now);
+    if (now) Prefs::Save();
+    else Prefs::SaveSoon();
     has_modifications_ = false;
 }
 
-void SavedData::SaveToFile(const std::string& text) {
+void SavedData::SaveToFile(const std::string& text, bool now) {
     if (!unreadable_file_.empty()) {
         engine::FileSystem::CountFailedWrite();
         engine::Log::Warning("SavedData::Save: not saved, to keep the unreadable " + unreadable_file_);
         return;
     }
-    const std::string padded = AddPadding(text);
-    try {
-        FileSystem::CreateDirectory(FileSystem::DataPath());
-        FileSystem::WriteText(TempPath(), padded, true);
-    } catch (const std::exception& e) {
-        Report(std::string("SavedData::SaveToFile: ") + e.what());
-        return;
-    }
-    if (!IsJsonFileValid(TempPath())) return;
-    try {
-        if (FileSystem::Exists(MainPath())) {
-            FileSystem::ReplaceWithBackup(TempPath(), MainPath(), BackupPath());
-        } else {
-            FileSystem::Copy(TempPath(), MainPath());
-        }
-    } catch (const std::exception& e) {
-        Report(std::string("SavedData::SaveToFile: ") + e.what());
-    }
+    StoreWrite write{FileSystem::DataPath(), MainPath(), TempPath(), BackupPath(),
+                     std::make_shared<const std::string>(AddPadding(text))};
+    auto done = [](const std::string& error) {
+        if (!error.empty()) Report(error);
+    };
+    if (now) engine::FileWriter::RunNow(write, done);
+    else engine::FileWriter::Queue(write, done);
 }
 
 bool SavedData::IsJsonFileValid(const std::string& path) {
-    if (!FileSystem::Exists(path)) {
-        Report("SavedData::IsJsonFileValid: saved data doesn't exists");
-        return false;
-    }
-    try {
-        ParseText(FileSystem::ReadText(path));
-        return true;
-    } catch (const std::exception& e) {
-        Report(std::string("SavedData::IsJsonFileValid: ") + e.what());
-        return false;
-    }
+    const std::string error = ValidationError(path);
+    if (error.empty()) return true;
+    Report(error);
+    return false;
 }
 
 SavedDataParserPairs SavedData::ParseText(const std::string& text) {
@@ -436,14 +483,17 @@ void SavedData::Clear() {
 }
 
 void SavedData::Update() {
+    engine::FileWriter::Poll();
     const double dt = engine::Time::deltaTime();
     total_play_time_ += dt;
     if (!has_modifications_) return;
     time_since_first_modification_ += dt;
-    if (time_since_first_modification_ >= AUTOSAVE_TIMEOUT) Save();
+    // The frame only builds the text; the disk work happens on the file writer's thread.
+    if (time_since_first_modification_ >= AUTOSAVE_TIMEOUT) SaveInBackground();
 }
 
 void SavedData::Reset() {
+    engine::FileWriter::Wait();  // as when a process ends after its last save
     pairs().reset();
     player_id_.clear();
     first_run_ = false;

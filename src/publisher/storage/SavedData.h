@@ -40,7 +40,11 @@ public:
     static std::optional<std::string> FindString(const std::string& key);
     static void SetJSON(const std::string& key, const std::string& val);
     static std::string GetJSON(const std::string& key, const std::string& default_val);
+    // Writes now: returns once the store is on disk (or the failure reported).
     static void Save();
+    // Save whose disk work (write, flush, check, replace) runs on the file writer's thread,
+    // in order after earlier saves; the text is built now. The autosave uses it.
+    static void SaveInBackground();
     static void Clear();
     // Per frame: counts play time and saves one second (frame time) after the first change.
     static void Update();
@@ -78,7 +82,8 @@ public:
 
 private:
     static void SetModified();
-    static void SaveToFile(const std::string& text);
+    static void Write(bool now);
+    static void SaveToFile(const std::string& text, bool now);
     static void SetAsideOversized(const std::string& path, long long size);
     static std::optional<std::string> Lookup(const std::string& key);
     static void Put(const std::string& key, const std::string& value);
