@@ -34,15 +34,36 @@ Vec3 AnimationClip::Evaluate(const AnimationTrack& track, float time) {
     return k.back().value;
 }
 
+void AnimationClip::Bind(Node& root, ClipBinding& b) const {
+    b.clip = this;
+    b.root = &root;
+    b.trackCount = tracks.size();
+    b.version = Node::hierarchyVersion();
+    b.targets.resize(tracks.size());
+    for (size_t i = 0; i < tracks.size(); ++i)
+        b.targets[i] = tracks[i].path.empty() ? &root : root.FindChild(tracks[i].path);
+}
+
 void AnimationClip::Sample(Node& root, float time) const {
+    ClipBinding binding;
+    Sample(root, time, binding);
+}
+
+void AnimationClip::Sample(Node& root, float time, ClipBinding& binding) const {
+    if (binding.clip != this || binding.root != &root || binding.trackCount != tracks.size() ||
+        binding.version != Node::hierarchyVersion())
+        Bind(root, binding);
     if (loop && length > 0) {
         time = std::fmod(time, length);
         if (time < 0) time += length;
     } else if (time > length) {
         time = length;
     }
-    for (const AnimationTrack& track : tracks) {
-        Node* target = track.path.empty() ? &root : root.FindChild(track.path);
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const AnimationTrack& track = tracks[i];
+        // A track before this one may have changed the tree (a setter, an activation).
+        if (binding.version != Node::hierarchyVersion()) Bind(root, binding);
+        Node* target = binding.targets[i];
         if (!target || track.keys.empty()) continue;
         Vec3 v = Evaluate(track, time);
         switch (track.property) {

@@ -28,6 +28,19 @@ struct AnimationTrack {
     std::function<void(Node&, Vec3)> setter;
 };
 
+class AnimationClip;
+
+// A clip's track targets under one root, found by path once and reused every frame until
+// the tree changes (a node made, re-parented or destroyed) or the clip or root differ.
+// Names are read when binding.
+struct ClipBinding {
+    const AnimationClip* clip = nullptr;
+    const Node* root = nullptr;
+    size_t trackCount = 0;
+    uint64_t version = 0;
+    std::vector<Node*> targets;  // one per track; null where the path finds nothing
+};
+
 class AnimationClip {
 public:
     std::string name;
@@ -38,8 +51,12 @@ public:
     static std::shared_ptr<AnimationClip> Create(std::string name, float length, bool loop = false);
     // Adds a track and returns it for its keys.
     AnimationTrack& AddTrack(AnimatedProperty property, std::string path = {});
-    // Applies every track at `time` seconds (clamped, or wrapped when looping).
+    // Applies every track at `time` seconds (clamped, or wrapped when looping), through
+    // `binding` (bound again when stale).
+    void Sample(Node& root, float time, ClipBinding& binding) const;
+    // The same with a binding of its own, for callers that sample once.
     void Sample(Node& root, float time) const;
+    void Bind(Node& root, ClipBinding& binding) const;
     // The track's value at `time` (clamped to its first and last keys).
     static Vec3 Evaluate(const AnimationTrack& track, float time);
 };

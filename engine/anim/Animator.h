@@ -4,8 +4,10 @@
 // clip. A trigger stays set until a transition consumes it or it is reset.
 // States and transitions advance in LateUpdate, so a parameter set in this
 // frame's Update takes effect in this frame.
+// Names are resolved once: parameters to ids (ParameterId), states and the
+// conditions of transitions to indices when the machine changes, clips to their
+// nodes through a binding per state. The by-name calls stay for rare callers.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,7 +57,23 @@ public:
     // Time in the current state over its clip length (grows past 1 for a looping clip).
     float normalizedTime() const;
 
-    // --- parameters ---
+    // --- parameters by id (per-frame callers) ---
+    // The id of a parameter, made when new; one name holds a trigger, a bool, a float and an int.
+    int ParameterId(std::string_view name);
+    // -1 when no parameter has that name.
+    int FindParameter(std::string_view name) const;
+    void SetTrigger(int id);
+    void ResetTrigger(int id);
+    bool IsTriggerSet(int id) const;
+    bool ConsumeTrigger(int id);
+    void SetBool(int id, bool value);
+    bool GetBool(int id) const;
+    void SetFloat(int id, float value);
+    float GetFloat(int id) const;
+    void SetInteger(int id, int value);
+    int GetInteger(int id) const;
+
+    // --- parameters by name ---
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
@@ -76,20 +94,42 @@ public:
     void LateUpdate() override;
 
 private:
-    const AnimatorState* Find(std::string_view name) const;
-    bool Holds(const AnimatorTransition& t) const;
+    struct Parameter {
+        std::string name;
+        bool trigger = false;
+        bool boolValue = false;
+        float floatValue = 0;
+        int intValue = 0;
+    };
+    static constexpr int kNoState = -1;   // "" in a transition: any state
+    static constexpr int kNotAState = -2;  // a name no state has
+    // A transition with its names resolved.
+    struct Compiled {
+        int from = kNoState;
+        int to = kNotAState;
+        std::vector<int> parameters;  // one per condition
+    };
+
+    int StateIndex(std::string_view name) const;
+    const AnimatorState* Current() const;
+    void Compile();
+    bool Holds(size_t transition) const;
     void Enter(const std::string& name);
     void Apply();
+    float TimeParameter(size_t state) const;
 
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
     std::string default_;
     std::string current_;
+    int currentIndex_ = kNotAState;
     float time_ = 0;  // seconds in the current state
-    std::map<std::string, bool, std::less<>> triggers_;
-    std::map<std::string, bool, std::less<>> bools_;
-    std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, int, std::less<>> ints_;
+    std::vector<Parameter> parameters_;
+    // Resolved when the machine changed (a state or transition added).
+    bool compiled_ = false;
+    std::vector<Compiled> compiledTransitions_;
+    std::vector<int> timeParameters_;  // per state; -1 when it runs on its own
+    std::vector<ClipBinding> bindings_;  // per state
 };
 
 }  // namespace engine

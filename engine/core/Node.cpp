@@ -36,6 +36,7 @@ void* Node::operator new(size_t size) { return NodePool::Allocate(size); }
 void Node::operator delete(void* p) { NodePool::Free(p); }
 
 Node::~Node() {
+    ++hierarchyVersion_;
     // Children first, then own components, newest first.
     children_.clear();
     while (!components_.empty()) components_.pop_back();
@@ -50,6 +51,7 @@ Node* Node::Create(std::string name, Node* parent) {
     node->activeInHierarchy_ = parent->activeInHierarchy_;
     Node* raw = node.get();
     parent->children_.push_back(std::move(node));
+    ++hierarchyVersion_;
     return raw;
 }
 

@@ -52,7 +52,8 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsChildOf(const Node* ancestor) const;
-    // Rises whenever any node changes parent (caches of walks up the tree compare it).
+    // Rises whenever a node is made under a parent, changes parent or goes: caches of
+    // walks through the tree (sorting groups, animation targets) compare it.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
     // --- activation ---
