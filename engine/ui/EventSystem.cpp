@@ -116,25 +116,31 @@ void FillNodes(PointerEventData& d) {
     d.dragging = g.dragging;
 }
 
+// This frame's hover chain and the last one: kept between frames so a pointer resting
+// on the UI builds and copies nothing.
+std::vector<Ref<Node>> g_newChain, g_oldChain;
+
 void UpdateHover(Node* target) {
-    std::vector<Ref<Node>> chain;
-    for (Node* n = target; n; n = n->parent()) chain.emplace_back(n);
+    g_newChain.clear();
+    for (Node* n = target; n; n = n->parent()) g_newChain.emplace_back(n);
+    if (g.hovered == target && g_newChain == g.hoverChain) return;  // nothing entered or left
     auto contains = [](const std::vector<Ref<Node>>& v, const Ref<Node>& r) {
         return std::find(v.begin(), v.end(), r) != v.end();
     };
-    const std::vector<Ref<Node>> old = std::move(g.hoverChain);
-    g.hoverChain = chain;
+    g_oldChain.swap(g.hoverChain);
+    g.hoverChain.assign(g_newChain.begin(), g_newChain.end());
     g.hovered = target;
-    for (const Ref<Node>& r : old) {
-        if (contains(chain, r)) continue;
-        if (Node* n = r.get()) {
+    // Index walks over the scratch chains: handlers may reset the pointer state.
+    for (size_t i = 0; i < g_oldChain.size(); ++i) {
+        if (contains(g_newChain, g_oldChain[i])) continue;
+        if (Node* n = g_oldChain[i].get()) {
             FillNodes(g.data);
             Execute(n, Type::PointerExit, g.data);
         }
     }
-    for (const Ref<Node>& r : chain) {
-        if (contains(old, r)) continue;
-        if (Node* n = r.get()) {
+    for (size_t i = 0; i < g_newChain.size(); ++i) {
+        if (contains(g_oldChain, g_newChain[i])) continue;
+        if (Node* n = g_newChain[i].get()) {
             FillNodes(g.data);
             Execute(n, Type::PointerEnter, g.data);
         }
