@@ -1,6 +1,7 @@
 #include "src/publisher/PublisherServices.h"
 
 #include "engine/core/App.h"
+#include "src/publisher/ads/AdServices.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr void (*kServiceTicks[])() = {
     &SavedData::Update,
     &AppConfig::Update,
+    &AdServices::Update,
     // The driver's overlay follows the ad mediation's state, after every service.
     &Pellimo::UpdateOverlay,
 };

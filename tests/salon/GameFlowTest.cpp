@@ -183,14 +183,19 @@ TEST_F(GameFlowTest, LeavingTheSalonRequestsAnInterstitialOnlyWhenAllowed) {
         bool canShow;
         bool expected;
     };
-    for (Case k : {Case{3, true, true}, Case{2, true, false}, Case{5, false, false}}) {
+    std::vector<int> frames;
+    for (Case k : {Case{2, true, false}, Case{3, true, true}, Case{5, false, false}}) {
         adRequests.clear();
         SavedData::SetInt("tutorial_state", k.tutorial);
         engine::SceneManager::LoadSceneNow("HairstylingScene");
         GameManager::canShowInterstitial = k.canShow;
-        ASSERT_GT(SwitchTo("ProgressScene"), 0);
+        frames.push_back(SwitchTo("ProgressScene"));
+        ASSERT_GT(frames.back(), 0);
         EXPECT_EQ(adRequests == std::vector<std::string>{"branch_start_end"}, k.expected) << k.tutorial;
     }
+    // No network serves ads: the request is answered "no ad" at once and costs the switch no frame.
+    // (The first switch of a run is slower for reasons of its own, so two later ones are compared.)
+    EXPECT_EQ(frames[1], frames[2]);
     adRequests.clear();
     engine::SceneManager::LoadSceneNow("MainMenuScene");
     ASSERT_GT(SwitchTo("HairstylingScene"), 0);

@@ -63,8 +63,9 @@ void Pellimo::StartServices() {
     // The executable may have opened the store already, to read saved data before any scene.
     if (!SavedData::initialized()) SavedData::Init();
     AppConfig::Init();
-    // A/B tests, the ad mediation, web analytics and the frame-rate tracker start here, in
-    // this order, as they land.
+    // A/B tests start here as they land.
+    AdServices::Init();
+    // Web analytics and the frame-rate tracker start here, in this order, as they land.
 }
 
 void Pellimo::UpdateOverlay() { SetOverlay(AdServices::state() == AdServices::STATE_SHOWING_AD); }
