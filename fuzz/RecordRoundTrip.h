@@ -12,7 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "src/salon/DataFileError.h"
-#include "src/salon/Record.h"
+#include "src/records/Record.h"
 
 namespace fuzzing {
 

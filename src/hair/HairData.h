@@ -10,8 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
 #include "src/hair/HairCreator.h"
-#include "src/salon/Record.h"
-#include "src/salon/RecordValues.h"
+#include "src/records/Record.h"
+#include "src/records/RecordValues.h"
 
 namespace engine {
 class RigidBody2D;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Color32.h"
-#include "src/salon/Record.h"
-#include "src/salon/RecordValues.h"
+#include "src/records/Record.h"
+#include "src/records/RecordValues.h"
 
 namespace hairsalon {
 

@@ -17,7 +17,7 @@
 
 #include "src/salon/DataFileError.h"
 #include "src/salon/DataFileUnreadableError.h"
-#include "src/salon/Record.h"
+#include "src/records/Record.h"
 
 namespace hairsalon {
 

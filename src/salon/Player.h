@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "src/salon/Record.h"
+#include "src/records/Record.h"
 
 namespace hairsalon {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/platform/FileSystem.h"
-#include "src/salon/Record.h"
+#include "src/records/Record.h"
 #include "src/salon/StringEnvelope.h"
 
 namespace testing_support {

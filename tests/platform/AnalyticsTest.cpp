@@ -5,11 +5,11 @@
 
 #include "engine/platform/Analytics.h"
 #include "engine/platform/FileSystem.h"
-#include "publisher/TempDataFolder.h"
+#include "support/TempFolder.h"
 
 using engine::Analytics;
 
-class AnalyticsTest : public testing_support::TempDataFolder {};
+class AnalyticsTest : public testing_support::TempFolder {};
 
 TEST_F(AnalyticsTest, EventsAreAppendedAsJsonLinesAndKeptInMemory) {
     Analytics::CustomEvent("first", {{"step", int32_t{3}}});

@@ -11,16 +11,16 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Prefs.h"
-#include "publisher/TempDataFolder.h"
+#include "support/TempFolder.h"
 
 using engine::FileError;
 using engine::FileSystem;
 using engine::Prefs;
 
-class FileSystemTest : public testing_support::TempDataFolder {
+class FileSystemTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         FileSystem::CreateDirectory(data);
     }
 };
@@ -83,7 +83,7 @@ TEST(FileSystemDefaults, DataAndPreferenceFoldersFollowXdg) {
     }
 }
 
-class PrefsTest : public testing_support::TempDataFolder {};
+class PrefsTest : public testing_support::TempFolder {};
 
 TEST_F(PrefsTest, SavedValuesSurviveAReloadAndUnsavedOnesDoNot) {
     Prefs::SetString("a", "1");

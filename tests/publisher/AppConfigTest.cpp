@@ -14,6 +14,7 @@
 #include "publisher/TempDataFolder.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/config/Pellimo.h"
+#include "src/publisher/storage/SavedData.h"
 #include "support/FrameDriver.h"
 #include "tools/publisher-server/PublisherServer.h"
 

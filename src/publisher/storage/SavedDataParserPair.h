@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "src/salon/Record.h"
+#include "src/records/Record.h"
 
 namespace hairsalon {
 

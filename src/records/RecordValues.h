@@ -11,7 +11,7 @@
 
 #include "engine/core/Color32.h"
 #include "engine/core/Vec3.h"
-#include "src/salon/Record.h"
+#include "src/records/Record.h"
 
 namespace hairsalon::record_detail {
 

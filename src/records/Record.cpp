@@ -1,4 +1,4 @@
-#include "src/salon/Record.h"
+#include "src/records/Record.h"
 
 #include <charconv>
 
