@@ -13,11 +13,12 @@
 
 namespace bench_support {
 
-inline engine::App& HeadlessApp(const char* program) {
-    static engine::App* app = [program] {
+// `draw`: every frame is drawn; otherwise none is (frames of logic, physics and strands).
+inline engine::App& HeadlessApp(const char* program, bool draw = true) {
+    static engine::App* app = [program, draw] {
         engine::AppSettings s;
         s.headless = true;
-        s.renderEveryFrame = true;
+        s.renderEveryFrame = draw;
         auto* a = new engine::App(s);
         std::string error;
         if (!a->Init(error)) {

@@ -4,9 +4,8 @@
 //   strand_work    one frame of strand work: anchors onto the path, resampling, ribbon mesh
 //                  (also for 200 strands built after bigger scenes were destroyed)
 //   render         one software-rendered 1280x720 frame of the strands
-// and heap allocations per frame after warm-up, counted over whole frames.
-// GCC 12 takes the replaced global operators below for mismatched calls; they are not.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// and heap allocations per frame after warm-up, counted over whole frames (also with the
+// pointer resting on a UI button).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "bench/BenchSupport.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/HairTuning.h"
@@ -29,22 +29,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "src/hair/HairPointsPlacer.h"
-
-// ---- allocation counting ----
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-void* operator new(size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 constexpr float kScale = 0.62f;
@@ -191,14 +185,42 @@ void BM_AllocationsPerFrame(benchmark::State& state) {
     SceneOf(count);
     uint64_t allocs = 0, frames = 0;
     for (auto _ : state) {
-        uint64_t before = gAllocations.load();
+        uint64_t before = bench_support::allocations.load();
         TheApp().Tick();
-        allocs += gAllocations.load() - before;
+        allocs += bench_support::allocations.load() - before;
         ++frames;
     }
     double perFrame = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
     state.counters["allocs_per_frame"] = perFrame;
     gAllocsPerFrame[count] = perFrame;
+}
+
+// The same with the pointer resting on a button in front of the strands: hit testing and
+// hover run every frame and must not allocate either.
+std::map<int, double> gAllocsOverUi;
+void BM_AllocationsPerFrameOverUi(benchmark::State& state) {
+    int count = static_cast<int>(state.range(0));
+    SceneOf(count);
+    engine::Node* canvas = engine::Node::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::Node* button = engine::Node::Create("Button", canvas);
+    button->AddComponent<engine::RectTransform>()->sizeDelta = {300, 300};
+    button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>();
+    engine::Input::QueuePointerMove(engine::Input::screenSize() * 0.5f);
+    for (int i = 0; i < 10; ++i) TheApp().Tick();
+    uint64_t allocs = 0, frames = 0;
+    const bool over = engine::EventSystem::IsPointerOverGameObject();
+    for (auto _ : state) {
+        uint64_t before = bench_support::allocations.load();
+        TheApp().Tick();
+        allocs += bench_support::allocations.load() - before;
+        ++frames;
+    }
+    engine::DestroyImmediate(canvas);
+    double perFrame = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] = perFrame;
+    gAllocsOverUi[count] = over ? perFrame : -1;  // -1: the pointer missed the button
 }
 
 BENCHMARK(BM_Box2DStep)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -207,6 +229,7 @@ BENCHMARK(BM_StrandWork)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrose
 BENCHMARK(BM_StrandWorkAfterOtherScenes)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Render)->Arg(40)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllocationsPerFrame)->Arg(40)->Arg(200)->Arg(1000)->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllocationsPerFrameOverUi)->Arg(200)->Iterations(120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -228,6 +251,7 @@ int main(int argc, char** argv) {
         std::printf("%7d  %13.1f  %14.1f  %14.1f  %10.2f  %18.1f  %12.2f\n", n, raw, eng, work,
                     raw > 0 ? work / raw : 0.0, render, allocs);
     }
+    if (gAllocsOverUi.count(200)) std::printf("    200  allocs/frame with the pointer on a button: %.2f\n", gAllocsOverUi[200]);
     const double raw200 = us("BM_Box2DStep/200"), rebuilt = us("BM_StrandWorkAfterOtherScenes/200");
     if (raw200 > 0 && rebuilt > 0)
         std::printf("    200  (built after other scenes)  strand_work_us %.1f  work/box2d %.2f\n", rebuilt,

@@ -65,10 +65,14 @@ void FileWriter::Queue(Job job, Done done) {
 
 void FileWriter::Poll() {
     Writer& w = writer();
+    {
+        // Most frames have nothing: return before making a deque (it allocates when made).
+        std::lock_guard lock(w.mutex);
+        if (w.results.empty()) return;
+    }
     std::deque<Finished> results;
     {
         std::lock_guard lock(w.mutex);
-        if (w.results.empty()) return;
         results.swap(w.results);
         w.pending -= static_cast<int>(results.size());
     }

@@ -42,7 +42,8 @@ void BuildOrder() {
         if (!AncestorsShown(*c)) continue;
         g_order.push_back(c);
     }
-    std::stable_sort(g_order.begin(), g_order.end(), [](const Canvas* a, const Canvas* b) {
+    // Enable serials are unique, so the order is total: a plain sort (no temporary buffer).
+    std::sort(g_order.begin(), g_order.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         const int da = NestingDepth(*a), db = NestingDepth(*b);
         if (da != db) return da < db;
