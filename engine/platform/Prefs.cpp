@@ -18,6 +18,8 @@ namespace {
 struct Store {
     bool loaded = false;
     bool dirty = false;
+    bool keepFile = false;  // the file is there but could not be read: never write over it
+    bool refused = false;   // a save was refused for it
     std::map<std::string, std::string> values;
 };
 
@@ -38,11 +40,35 @@ Store& Loaded() {
     if (s.loaded) return s;
     s.loaded = true;
     s.dirty = false;
+    s.keepFile = false;
+    s.refused = false;
     s.values.clear();
     const std::string path = FilePath();
     if (!FileSystem::Exists(path)) return s;
+    const long long size = FileSystem::FileSize(path);
+    if (size > Prefs::kMaxLoadBytes) {
+        // Not a preference file of ours: set aside rather than load (it would freeze the start).
+        try {
+            FileSystem::Rename(path, path + ".oversized");
+            Log::Error("Prefs: " + path + " is " + std::to_string(size) + " bytes; not loaded, kept as " + path +
+                       ".oversized");
+        } catch (const std::exception& e) {
+            s.keepFile = true;
+            Log::Error("Prefs: " + path + " is " + std::to_string(size) + " bytes; not loaded: " + e.what());
+        }
+        return s;
+    }
+    std::string text;
     try {
-        auto j = nlohmann::json::parse(FileSystem::ReadText(path));
+        text = FileSystem::ReadText(path);
+    } catch (const std::exception& e) {
+        // It may hold the only copy of the mirror: keep it, play on in memory.
+        s.keepFile = true;
+        Log::Error(std::string("Prefs: ") + e.what() + "; kept, and not saved over this session");
+        return s;
+    }
+    try {
+        auto j = nlohmann::json::parse(text);
         for (auto& [key, value] : j.items()) {
             if (value.is_string()) s.values[key] = value.get<std::string>();
         }
@@ -127,6 +153,15 @@ void Prefs::SaveSoon() { Write(false); }
 void Prefs::Write(bool now) {
     Store& s = Loaded();
     if (!s.dirty) return;
+    if (s.keepFile) {
+        if (!s.refused) {  // once a session: the autosave would repeat it every second
+            FileSystem::CountFailedWrite();
+            Log::Warning("Prefs: not saved, to keep the unreadable " + FilePath());
+        }
+        s.refused = true;
+        s.dirty = false;
+        return;
+    }
     s.dirty = false;
     // The text is built here; a writer thread only gets the finished bytes.
     auto text = std::make_shared<const std::string>(FileText(s.values));

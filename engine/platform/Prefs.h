@@ -10,6 +10,8 @@ namespace engine {
 class Prefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
+    // A file larger than this is not loaded but set aside (name + ".oversized").
+    static constexpr long long kMaxLoadBytes = 4 << 20;
 
     // The folder of the preference file (--prefs-dir); setting it reloads from there.
     static void SetPath(std::string dir);
@@ -24,7 +26,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes the store to disk (crash-safe) when anything changed since the last save.
-    // A failing disk is logged; the values stay in memory for the next try.
+    // A failing disk is logged; the values stay in memory for the next try. A file that is
+    // there but could not be read is never written over in that session.
     static void Save();
     // As Save, but the disk write happens on the file writer's thread, after every write
     // queued before it; the store's text is built now.

@@ -199,3 +199,28 @@ TEST_F(FileSystemTest, PackagedDataProblemNamesAMissingOrEmptyFolder) {
     FileSystem::WriteText(assets + "/Player/player_data.json", "{}");
     EXPECT_EQ(FileSystem::PackagedDataProblem(assets), "");
 }
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsKeptAndNotSavedOver) {
+    FileSystem::CreateDirectory(prefs + "/" + Prefs::kFileName + "/inside");
+    Prefs::Reload();
+    const int failed = FileSystem::failedWrites();
+    Prefs::SetString("a", "1");
+    Prefs::Save();
+    EXPECT_EQ(Prefs::GetString("a"), "1");  // in memory for the session
+    EXPECT_TRUE(FileSystem::IsDirectory(prefs + "/" + Prefs::kFileName + "/inside"));
+    EXPECT_EQ(FileSystem::failedWrites(), failed + 1);
+}
+
+TEST_F(PrefsTest, AHugeFileIsSetAsideInsteadOfLoaded) {
+    FileSystem::CreateDirectory(prefs);
+    const std::string file = prefs + "/" + Prefs::kFileName;
+    std::string huge = "{\"a\":\"" + std::string(static_cast<size_t>(Prefs::kMaxLoadBytes), 'x') + "\"}";
+    FileSystem::WriteText(file, huge);
+    Prefs::Reload();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(FileSystem::FileSize(file + ".oversized"), static_cast<long long>(huge.size()));
+    Prefs::SetString("b", "2");
+    Prefs::Save();
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("b"), "2");
+}
