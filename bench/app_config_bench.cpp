@@ -10,8 +10,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "bench/BenchSupport.h"
 #include "engine/core/App.h"
@@ -32,13 +35,6 @@ namespace {
 constexpr int kFrames = 3600;  // one minute of frame time: past the 30 s timeout once
 constexpr auto kPace = std::chrono::milliseconds(2);
 
-std::string DownServer() {
-    PublisherServer probe("", Mode::Ok);
-    int port = probe.Start();
-    probe.Stop();
-    return "http://127.0.0.1:" + std::to_string(port) + "/";
-}
-
 void Frames(benchmark::State& state, std::optional<Mode> mode) {
     std::unique_ptr<PublisherServer> primary, secondary;
     std::vector<std::string> urls;
@@ -50,22 +46,27 @@ void Frames(benchmark::State& state, std::optional<Mode> mode) {
         secondary->Start();
         urls = {primary->BaseUrl(), secondary->BaseUrl()};
     } else {
-        urls = {DownServer(), DownServer()};
+        urls = {PublisherServer::DownUrl(), PublisherServer::DownUrl()};
     }
     engine::ResetRegistry::ResetAll();
     engine::Device::SetConfigServerUrls(urls);
     hairsalon::InstallPublisherServices();
     AppConfig::Init();
-    double worst = 0;
+    std::vector<double> frames;
+    frames.reserve(kFrames);
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         engine::App::RunFrame(1.0f / 60.0f);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
-        worst = std::max(worst, seconds);
+        frames.push_back(seconds);
         std::this_thread::sleep_for(kPace);
     }
-    state.counters["worst_us"] = worst * 1e6;
+    auto worst = std::max_element(frames.begin(), frames.end());
+    state.counters["worst_us"] = *worst * 1e6;
+    state.counters["worst_frame"] = static_cast<double>(worst - frames.begin());
+    std::sort(frames.begin(), frames.end());
+    state.counters["p99_us"] = frames[frames.size() * 99 / 100] * 1e6;
     state.counters["loaded"] = AppConfig::state() == AppConfig::STATE_LOADED;
     engine::ResetRegistry::ResetAll();
 }
@@ -78,17 +79,17 @@ BENCHMARK(BM_FramesServersDown)->Iterations(kFrames)->UseManualTime()->Unit(benc
 BENCHMARK(BM_FramesServersOneBytePerSecond)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FramesServersNeverAnswer)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's worst frame beside its mean.
+// Keeps each run's 99th-percentile and worst frame beside its mean.
 class WorstReporter : public bench_support::TimeReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         TimeReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            auto it = r.counters.find("worst_us");
-            if (it != r.counters.end()) worst[r.benchmark_name()] = it->second.value;
+            if (auto it = r.counters.find("worst_us"); it != r.counters.end()) worst[r.benchmark_name()] = it->second.value;
+            if (auto it = r.counters.find("p99_us"); it != r.counters.end()) p99[r.benchmark_name()] = it->second.value;
         }
     }
-    std::map<std::string, double> worst;
+    std::map<std::string, double> worst, p99;
 };
 
 }  // namespace
@@ -106,8 +107,9 @@ int main(int argc, char** argv) {
     for (const char* name : {"BM_FramesServersOneBytePerSecond", "BM_FramesServersNeverAnswer"}) {
         const std::string key = std::string(name) + "/iterations:3600/manual_time";
         if (reporter.times[base] > 0 && reporter.worst[base] > 0)
-            std::printf("%s / servers down: mean frame %.2f, worst frame %.2f\n", name,
-                        reporter.times[key] / reporter.times[base], reporter.worst[key] / reporter.worst[base]);
+            std::printf("%s / servers down: mean frame %.2f, 99th percentile %.2f, worst frame %.2f\n", name,
+                        reporter.times[key] / reporter.times[base], reporter.p99[key] / reporter.p99[base],
+                        reporter.worst[key] / reporter.worst[base]);
     }
     std::filesystem::remove_all(folder);
     return 0;

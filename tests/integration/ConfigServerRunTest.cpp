@@ -67,3 +67,11 @@ TEST_F(ConfigServerRunTest, AServerKilledMidAnswerStillLetsTheGameStartAndPlay) 
     EXPECT_NE(Read("server.log").find("GET /com.pellimo.hairsalon.android.json"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(root + "/data/app_config.json"));
 }
+
+TEST_F(ConfigServerRunTest, OnlyWebAddressesAndAtMostTwoServersAreTaken) {
+    for (const char* options : {"--config-server file:///etc/passwd", "--config-server 127.0.0.1:80/",
+                                "--config-server http://a/ --config-server http://b/ --config-server http://c/"}) {
+        EXPECT_EQ(WEXITSTATUS(Run(options, "config_start.txt", "refused")), 2) << options;
+        EXPECT_NE(Read("refused.log").find("--config-server"), std::string::npos) << Read("refused.log");
+    }
+}

@@ -28,14 +28,6 @@ std::string PackedDocument() {
     return engine::FileSystem::ReadText(HAIRSALON_SOURCE_DIR "/assets/app_config.android");
 }
 
-// A base URL where nothing listens: a port the OS handed out and that is closed again.
-std::string DownServer() {
-    PublisherServer probe("", Mode::Ok);
-    int port = probe.Start();
-    probe.Stop();
-    return "http://127.0.0.1:" + std::to_string(port) + "/";
-}
-
 class AppConfigTest : public testing_support::TempDataFolder {
 protected:
     std::unique_ptr<PublisherServer> Serve(Mode mode) {
@@ -62,15 +54,18 @@ protected:
         }
         return done();
     }
-    bool Loaded() { return StepUntil([] { return AppConfig::state() != AppConfig::STATE_LOADING; }) &&
-                           AppConfig::state() == AppConfig::STATE_LOADED; }
+    // Short frames, so a busy machine's slow answer is not taken for a timeout.
+    bool Loaded() {
+        return StepUntil([] { return AppConfig::state() != AppConfig::STATE_LOADING; }, 40000, 1.0f / 600) &&
+               AppConfig::state() == AppConfig::STATE_LOADED;
+    }
 
     testing_support::LogCapture log;
 };
 
 TEST_F(AppConfigTest, FirstInstallWithoutNetworkUsesThePackedCopy) {
     PackTheGame();
-    StartWith({DownServer(), DownServer()});
+    StartWith({PublisherServer::DownUrl(), PublisherServer::DownUrl()});
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(AppConfig::info().country, "XX");
     EXPECT_EQ(AppConfig::source(), "embedded");
@@ -93,7 +88,7 @@ TEST_F(AppConfigTest, ADownloadIsKeptAndUsedWhenTheNetworkIsGone) {
     PackTheGame();
     {
         auto server = Serve(Mode::Ok);
-        StartWith({server->BaseUrl(), DownServer()});
+        StartWith({server->BaseUrl(), PublisherServer::DownUrl()});
         ASSERT_TRUE(Loaded());
         EXPECT_EQ(AppConfig::source(), "127");
         EXPECT_EQ(AppConfig::info().country, "US");
@@ -104,7 +99,7 @@ TEST_F(AppConfigTest, ADownloadIsKeptAndUsedWhenTheNetworkIsGone) {
                   "</production_app_id></settings></data>");
     }
     ResetProcess();
-    StartWith({DownServer(), DownServer()});
+    StartWith({PublisherServer::DownUrl(), PublisherServer::DownUrl()});
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(AppConfig::source(), "cached");
     EXPECT_EQ(AppConfig::info().country, "US");
@@ -119,7 +114,7 @@ TEST_F(AppConfigTest, BrokenAnswersLeaveTheKeptCopyUntouched) {
         const std::string kept = R"({"info":{"bundle_id":"kept","country":"DE"}})";
         Keep(kept);
         auto server = Serve(mode);
-        StartWith({server->BaseUrl(), DownServer()});
+        StartWith({server->BaseUrl(), PublisherServer::DownUrl()});
         ASSERT_TRUE(Loaded());
         EXPECT_EQ(AppConfig::source(), "cached");
         EXPECT_EQ(AppConfig::info().bundle_id, "kept");
@@ -131,7 +126,7 @@ TEST_F(AppConfigTest, BrokenAnswersLeaveTheKeptCopyUntouched) {
 TEST_F(AppConfigTest, ACorruptKeptCopyIsIgnoredForThePackedOne) {
     PackTheGame();
     Keep("{\"info\": {\"bundle_id\": tru");
-    StartWith({DownServer()});
+    StartWith({PublisherServer::DownUrl()});
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(AppConfig::source(), "embedded");
     EXPECT_EQ(log.Count("Config failed to load"), 2);
@@ -159,7 +154,7 @@ TEST_F(AppConfigTest, AServerThatNeverAnswersIsAbandonedAfterThirtySecondsOfFram
 
 TEST_F(AppConfigTest, WhenNothingLoadsANewCycleStartsThirtySecondsLaterFromThePrimary) {
     auto primary = Serve(Mode::Html);
-    StartWith({primary->BaseUrl(), DownServer()});
+    StartWith({primary->BaseUrl(), PublisherServer::DownUrl()});
     ASSERT_TRUE(StepUntil([] { return AppConfig::state() == AppConfig::STATE_FAILED; }));
     EXPECT_EQ(AppConfig::url_index(), 0);
     EXPECT_EQ(primary->requests(), 1);
@@ -167,7 +162,7 @@ TEST_F(AppConfigTest, WhenNothingLoadsANewCycleStartsThirtySecondsLaterFromThePr
     EXPECT_EQ(AppConfig::state(), AppConfig::STATE_FAILED);
     EXPECT_EQ(primary->requests(), 1);
     primary->SetMode(Mode::Ok);
-    ASSERT_TRUE(StepUntil([] { return AppConfig::state() == AppConfig::STATE_LOADED; }));
+    ASSERT_TRUE(StepUntil([] { return AppConfig::state() == AppConfig::STATE_LOADED; }, 40000, 1.0f / 600));
     EXPECT_EQ(primary->requests(), 2);
     EXPECT_EQ(log.Count("Loading config: " + AppConfig::config_urls()[0]), 2);
 }

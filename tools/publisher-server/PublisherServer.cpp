@@ -59,6 +59,13 @@ void PublisherServer::Stop() {
 
 std::string PublisherServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
 
+std::string PublisherServer::DownUrl() {
+    PublisherServer probe("", Mode::Ok);
+    probe.Start();
+    probe.Stop();
+    return probe.BaseUrl();
+}
+
 bool PublisherServer::Wait(int ms) {
     std::unique_lock lock(mutex_);
     return !wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });

@@ -54,6 +54,9 @@ public:
     int requests() const { return requests_; }
     // The base URL for --config-server.
     std::string BaseUrl() const;
+    // A base URL where nothing listens (a server that is down): a port the OS handed out and
+    // that is closed again.
+    static std::string DownUrl();
 
     static constexpr size_t HUGE_BYTES = 10 * 1024 * 1024;
 
