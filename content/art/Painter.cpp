@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace content {
@@ -96,6 +98,13 @@ std::shared_ptr<engine::Texture> Painter::ToTexture() {
         }
     }
     return engine::Texture::Create(width_, height_, std::move(rgba));
+}
+
+void PaintSprite(const std::string& name, float w, float h, engine::Vec2 pivot, float pixelsPerUnit,
+                 const std::function<void(Painter&, double cx, double cy, double u)>& paint) {
+    Painter p(static_cast<int>(std::ceil(w * pixelsPerUnit)), static_cast<int>(std::ceil(h * pixelsPerUnit)));
+    paint(p, p.width() / 2.0, p.height() / 2.0, pixelsPerUnit);
+    engine::Resources::Add<engine::Sprite>(name, engine::Sprite::Create(p.ToTexture(), {}, pivot, pixelsPerUnit));
 }
 
 }  // namespace content

@@ -7,7 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include <string>
+
 #include "engine/core/Color32.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 class Texture;
@@ -49,5 +52,10 @@ private:
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };
+
+// Paints a `w` x `h` (world units) picture at `pixelsPerUnit` and adds it to Resources as the sprite
+// `name`; `paint` gets the painter, the centre in pixels and the pixels per unit.
+void PaintSprite(const std::string& name, float w, float h, engine::Vec2 pivot, float pixelsPerUnit,
+                 const std::function<void(Painter&, double cx, double cy, double u)>& paint);
 
 }  // namespace content

@@ -23,13 +23,9 @@ constexpr float kR = t::kHeadRadius;
 Color32 Edge(Color32 c) { return Shade(c, t::kOutline); }
 constexpr double kLine = 6;  // outline width in pixels
 
-// Paints a part of `w` x `h` units; `paint` gets the painter and the pixels per unit.
 void Part(const char* name, float w, float h, engine::Vec2 pivot,
           const std::function<void(Painter&, double cx, double cy, double u)>& paint) {
-    Painter p(static_cast<int>(std::ceil(w * kPpu)), static_cast<int>(std::ceil(h * kPpu)));
-    paint(p, p.width() / 2.0, p.height() / 2.0, kPpu);
-    engine::Resources::Add<engine::Sprite>(std::string("Abby/") + name,
-                                           engine::Sprite::Create(p.ToTexture(), {}, pivot, kPpu));
+    PaintSprite(std::string("Abby/") + name, w, h, pivot, kPpu, paint);
 }
 
 void Body(Painter& p, double cx, double cy, double u) {

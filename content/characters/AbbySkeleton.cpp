@@ -7,6 +7,7 @@
 
 #include "content/characters/AbbyArt.h"
 #include "content/characters/AbbyTuning.h"
+#include "content/templates/SkeletonDoc.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TextAsset.h"
 
@@ -15,80 +16,34 @@ namespace {
 namespace t = abby_tuning;
 using json = nlohmann::json;
 
-struct Key {
-    float time;
-    float a;
-    float b = 0;
-};
-
-struct Face {
-    float time;
-    const char* name;
-};
-
-// One animation under construction: bone keys ease in and out; eye and mouth keys swap pictures.
-class Anim {
+// Abby's animations name her bones and slots; arms and ears move in mirrored pairs.
+class Anim : public AnimJson {
 public:
-    Anim(std::string name, float duration) {
-        doc_["name"] = std::move(name);
-        doc_["duration"] = duration;
-    }
-    Anim& Rotate(const char* bone, std::initializer_list<Key> keys) { return Bone(bone, "rotate", keys, false); }
-    Anim& Move(const char* bone, std::initializer_list<Key> keys) { return Bone(bone, "translate", keys, true); }
-    Anim& Scale(const char* bone, std::initializer_list<Key> keys) { return Bone(bone, "scale", keys, true); }
-    // The same rotation mirrored on the left and right bone (positive turns the right one outward).
-    Anim& Arms(std::initializer_list<Key> keys) {
-        Bone("armR", "rotate", keys, false);
-        std::vector<Key> mirrored(keys);
-        for (Key& k : mirrored) k.a = -k.a;
-        return Bone("armL", "rotate", mirrored, false);
-    }
-    Anim& Ears(std::initializer_list<Key> keys) {
-        Bone("earL", "rotate", keys, false);
-        std::vector<Key> mirrored(keys);
-        for (Key& k : mirrored) k.a = -k.a;
-        return Bone("earR", "rotate", mirrored, false);
-    }
-    Anim& Eyes(std::initializer_list<Face> keys) { return Slot("EyeL", keys).Slot("EyeR", keys); }
-    Anim& Slot(const char* slot, std::initializer_list<Face> keys) {
-        json& arr = doc_["slots"][slot]["attachment"];
-        for (const Face& f : keys) arr.push_back({{"time", f.time}, {"name", f.name}});
-        return *this;
-    }
-    Anim& Mouth(std::initializer_list<Face> keys) { return Slot("Mouth", keys); }
-    json Take() { return std::move(doc_); }
+    using AnimJson::AnimJson;
+    Anim& Rotate(const char* bone, std::initializer_list<BoneKey> k) { return Self(AnimJson::Rotate(bone, k)); }
+    Anim& Move(const char* bone, std::initializer_list<BoneKey> k) { return Self(AnimJson::Move(bone, k)); }
+    Anim& Scale(const char* bone, std::initializer_list<BoneKey> k) { return Self(AnimJson::Scale(bone, k)); }
+    // Positive turns the right arm (and the left, mirrored) outward and up.
+    Anim& Arms(std::initializer_list<BoneKey> k) { return Self(RotateMirrored("armR", "armL", k)); }
+    // Positive leans the left ear outward (and the right, mirrored).
+    Anim& Ears(std::initializer_list<BoneKey> k) { return Self(RotateMirrored("earL", "earR", k)); }
+    Anim& Slot(const char* slot, std::initializer_list<PictureKey> k) { return Self(Picture(slot, k)); }
+    Anim& Eyes(std::initializer_list<PictureKey> k) { return Slot("EyeL", k).Slot("EyeR", k); }
+    Anim& Mouth(std::initializer_list<PictureKey> k) { return Slot("Mouth", k); }
 
 private:
-    template <class Keys>
-    Anim& Bone(const char* bone, const char* kind, const Keys& keys, bool two) {
-        json& arr = doc_["bones"][bone][kind];
-        for (const Key& k : keys) {
-            json j = {{"time", k.time}, {"curve", {0.4, 0.0, 0.6, 1.0}}};
-            if (two) {
-                j["x"] = k.a;
-                j["y"] = k.b;
-            } else {
-                j["value"] = k.a;
-            }
-            arr.push_back(std::move(j));
-        }
-        return *this;
-    }
-    json doc_;
+    Anim& Self(AnimJson&) { return *this; }
 };
 
 json Bone(const char* name, const char* parent, float x, float y, float rotation = 0) {
-    json b = {{"name", name}, {"x", x}, {"y", y}, {"rotation", rotation}};
-    if (parent) b["parent"] = parent;
-    return b;
+    return BoneJson(name, parent, x, y, rotation);
 }
-
 json Slot(const char* name, const char* bone, const char* attachment, int order) {
-    return {{"name", name}, {"bone", bone}, {"attachment", attachment}, {"order", order}};
+    return SlotJson(name, bone, attachment, order);
 }
 
 json Region(const char* sprite, float x = 0, float y = 0, float scaleX = 1, float scaleY = 1) {
-    return {{"sprite", std::string("Abby/") + sprite}, {"x", x}, {"y", y}, {"scaleX", scaleX}, {"scaleY", scaleY}};
+    return RegionJson(std::string("Abby/") + sprite, x, y, scaleX, scaleY);
 }
 
 json Bones() {

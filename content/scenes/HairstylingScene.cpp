@@ -7,6 +7,8 @@
 #include "content/art/Canvas.h"
 #include "content/art/SalonChair.h"
 #include "content/dev/DevCharacterLoader.h"
+#include "content/props/ClockProp.h"
+#include "content/props/VendingMachineProp.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/scenes/HairstylingSceneTuning.h"
@@ -75,6 +77,12 @@ void BuildRoom(engine::Scene& scene) {
     chair->transform().SetLocalPosition({t::kCharacterPosition.x, t::kCharacterPosition.y - 1.5f, 0});
     AddSprite(*chair, SalonChairTexture(t::kChair), "Background", 1);
     scene.CreateNode("SalonMusic")->AddComponent<SalonMusic>();
+}
+
+// The tappable props on the wall and the floor.
+void BuildProps(engine::Scene& scene) {
+    BuildClock(scene, t::kClockPosition, t::kPropsOrder);
+    BuildVendingMachine(scene, t::kVendingMachinePosition, t::kPropsOrder);
 }
 
 void BuildCustomer(engine::Scene& scene) {
@@ -158,7 +166,8 @@ void BuildSingletonsAndSounds(engine::Scene& scene) {
 void RegisterHairstylingScene() {
     // Built in steps, so the overlay's bar moves while the salon loads.
     engine::SceneManager::RegisterStaged("HairstylingScene",
-                                         {BuildSingletonsAndSounds, BuildRoom, BuildCustomer, BuildStyling, BuildInterface});
+                                         {BuildSingletonsAndSounds, BuildRoom, BuildProps, BuildCustomer, BuildStyling,
+                                          BuildInterface});
 }
 
 }  // namespace content

@@ -276,6 +276,28 @@ std::map<std::string, Recipe>& Recipes() {
                   }});
         m.emplace("Intro", Rising({60, 64, 67, 72, 76, 79, 84}, 0.11));
 
+        // Salon props: the clock's chimes and cuckoo, the vending machine's coin, whirr and treat.
+        m.emplace("ClockChime1", Rising({79, 84}, 0.18));
+        m.emplace("ClockChime2", Rising({76, 79, 84}, 0.14));
+        m.emplace("ClockCuckoo", Recipe{0.9, false, [](SoundSynth& s) {
+                      for (double t : {0.0, 0.4}) {
+                          s.Tone(N(84), t, 0.14, 0.4f, Wave::Sine, 0.02, 0.08);
+                          s.Tone(N(80), t + 0.16, 0.18, 0.38f, Wave::Sine, 0.02, 0.1);
+                      }
+                  }});
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::to_string(i);
+            m.emplace("VendingCoin" + n, Recipe{0.5, false, [i](SoundSynth& s) {
+                          s.Tone(N(88 + i), 0.0, 0.08, 0.35f, Wave::Bell);
+                          s.Tone(N(91 + i), 0.1, 0.12, 0.3f, Wave::Bell);
+                          s.Noise(0.22, 0.1, 0.12f, 1200, 200, 0.01, 0.06);
+                      }});
+            m.emplace("VendingWhirr" + n, Recipe{1.0, true, [i](SoundSynth& s) {
+                          s.Noise(0, 1.0, 0.08f, 600 + 100 * i, 120, 0.0, 0.0);
+                          for (double t : {0.0, 0.25, 0.5, 0.75}) s.Tone(N(60 + 2 * i), t, 0.12, 0.12f, Wave::Triangle, 0.02, 0.05);
+                      }});
+            m.emplace("VendingTreat" + n, Rising({72 + i, 76 + i, 79 + i, 84 + i}, 0.07));
+        }
         // Character voices, named after the animations they go with.
         const std::pair<const char*, int> anims[] = {{"Idle", 10}, {"Brush", 3},  {"HairDryer", 3}, {"HairGrow", 3},
                                                      {"Scissors", 3}, {"Colors", 3}, {"Styling", 3},  {"Pose", 4},

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/ColliderPointer.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Http.h"
 #include "engine/render/Renderer.h"
@@ -209,6 +210,7 @@ void App::InputStage() {
     if (instance) instance->PumpEvents();
     Input::BeginFrame();
     EventSystem::Update();
+    ColliderPointer::Update();
 }
 
 void App::RenderStage() {
