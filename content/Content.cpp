@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/characters/Abby.h"
+#include "content/scenes/CharacterLab.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/SalonLab.h"
 #include "content/scenes/StrandLab.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterUILab();
     RegisterAbby();
     RegisterSalonLab();
+    RegisterCharacterLab();
     RegisterGameScenes();
 }
 

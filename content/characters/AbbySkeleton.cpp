@@ -150,7 +150,7 @@ json Idles() {
                        .Take());
     // A wave with the right paw.
     list.push_back(Anim("Idle_07", 1.6f)
-                       .Rotate("armR", {{0, 0}, {0.3f, 140}, {0.5f, 120}, {0.7f, 150}, {0.9f, 120}, {1.1f, 150}, {1.6f, 0}})
+                       .Rotate("armR", {{0, 0}, {0.3f, 125}, {0.5f, 105}, {0.7f, 130}, {0.9f, 105}, {1.1f, 130}, {1.6f, 0}})
                        .Rotate("neck", {{0, 0}, {0.3f, -6}, {1.3f, -6}, {1.6f, 0}})
                        .Mouth({{0, "mouthSmile"}, {0.3f, "mouthOpen"}, {1.3f, "mouthSmile"}})
                        .Take());
@@ -161,7 +161,7 @@ json Idles() {
                        .Take());
     // A big stretch, arms high.
     list.push_back(Anim("Idle_09", 1.8f)
-                       .Arms({{0, 0}, {0.6f, 160}, {1.2f, 160}, {1.8f, 0}})
+                       .Arms({{0, 0}, {0.6f, 135}, {1.2f, 135}, {1.8f, 0}})
                        .Scale("body", {{0, 1, 1}, {0.6f, 0.97f, 1.06f}, {1.2f, 0.97f, 1.06f}, {1.8f, 1, 1}})
                        .Move("head", {{0, 0, 0}, {0.6f, 0, 0.15f}, {1.2f, 0, 0.15f}, {1.8f, 0, 0}})
                        .Eyes({{0, "eyeOpen"}, {0.5f, "eyeClosed"}, {1.3f, "eyeOpen"}})
@@ -263,7 +263,7 @@ json Stylings() {
                            .Rotate("neck", {{0, 0}, {0.4f, 8 * side}, {1.1f, 8 * side}, {1.5f, 0}})
                            .Move("eyeL", {{0, 0, 0}, {0.4f, 0.03f * side, 0.09f}, {1.1f, 0.03f * side, 0.09f}, {1.5f, 0, 0}})
                            .Move("eyeR", {{0, 0, 0}, {0.4f, 0.03f * side, 0.09f}, {1.1f, 0.03f * side, 0.09f}, {1.5f, 0, 0}})
-                           .Rotate(side > 0 ? "armR" : "armL", {{0, 0}, {0.4f, 150 * side}, {1.1f, 150 * side}, {1.5f, 0}})
+                           .Rotate(side > 0 ? "armR" : "armL", {{0, 0}, {0.4f, 125 * side}, {1.1f, 125 * side}, {1.5f, 0}})
                            .Eyes({{0, "eyeOpen"}, {1.0f, "eyeHappy"}, {1.4f, "eyeOpen"}})
                            .Mouth({{0, "mouthSmile"}, {0.5f, "mouthOpen"}, {1.3f, "mouthSmile"}})
                            .Take());
@@ -302,14 +302,14 @@ json Poses() {
                        .Take());
     // A wink and a paw high.
     list.push_back(Anim("Pose_02", 1.6f)
-                       .Rotate("armR", {{0, 0}, {0.3f, 160}, {1.3f, 160}, {1.6f, 0}})
+                       .Rotate("armR", {{0, 0}, {0.3f, 125}, {1.3f, 125}, {1.6f, 0}})
                        .Rotate("neck", {{0, 0}, {0.3f, -8}, {1.3f, -8}, {1.6f, 0}})
                        .Slot("EyeR", {{0, "eyeOpen"}, {0.3f, "eyeHappy"}, {1.3f, "eyeOpen"}})
                        .Mouth({{0, "mouthSmile"}, {0.3f, "mouthOpen"}, {1.3f, "mouthSmile"}})
                        .Take());
     // Ta-da: both arms up with a hop.
     list.push_back(Anim("Pose_03", 1.6f)
-                       .Arms({{0, 0}, {0.3f, 150}, {1.3f, 150}, {1.6f, 0}})
+                       .Arms({{0, 0}, {0.3f, 130}, {1.3f, 130}, {1.6f, 0}})
                        .Move("root", {{0, 0, 0}, {0.3f, 0, 0.3f}, {0.55f, 0, 0}, {1.6f, 0, 0}})
                        .Ears({{0, 0}, {0.3f, -8}, {1.3f, -8}, {1.6f, 0}})
                        .Eyes({{0, "eyeHappy"}, {1.4f, "eyeOpen"}})

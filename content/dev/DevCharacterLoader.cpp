@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "src/hair/HairStats.h"
+#include "src/presentation/SoundsController.h"
 #include "src/salon/GameManager.h"
 
 namespace content {
@@ -13,6 +14,8 @@ void DevCharacterLoader::Start() {
     if (!character) return;
     character->name = characterName;
     if (hairsalon::HairStats* stats = hairStats.get()) stats->LoadSingleCharData(characterName);
+    // The scene's sounds were collected before she arrived: take in her voices too.
+    if (auto* sounds = hairsalon::SoundsController::Instance()) sounds->Initialize();
     hairsalon::GameManager::selectedCharacterName = characterName;
     if (pullStrength <= 0) return;
     auto* pull = character->AddComponent<FingerPull>();

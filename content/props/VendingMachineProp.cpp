@@ -101,7 +101,7 @@ json Skeleton() {
     const float w = t::kMachineWidth, h = t::kMachineHeight;
     json doc;
     doc["bones"] = json::array({BoneJson("root", nullptr, 0, 0), BoneJson("body", "root", 0, -0.5f * h),
-                                BoneJson("light", "body", 0, 0.95f * h), BoneJson("wheel", "body", 0.3f * w, 0.38f * h),
+                                BoneJson("light", "body", 0, 0.93f * h), BoneJson("wheel", "body", 0.3f * w, 0.38f * h),
                                 BoneJson("treat", "body", -0.1f * w, 0.16f * h)});
     doc["slots"] = json::array({SlotJson("Body", "body", "body", 0), SlotJson("Light", "light", "light", 1),
                                 SlotJson("Wheel", "wheel", "wheel", 2), SlotJson("Treat", "treat", nullptr, 3)});

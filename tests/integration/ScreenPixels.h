@@ -1,0 +1,47 @@
+#pragma once
+// Reading a run's screenshots: how much a region changed between two of them, and
+// where a colour sits in one.
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color32.h"
+#include "engine/render/Texture.h"
+
+namespace testing_support {
+
+// A region of a screenshot in pixels from the top left (as the scripts count them).
+struct ScreenBox {
+    int x0, y0, x1, y1;
+};
+
+inline engine::Color32 ScreenPixel(const engine::Texture& t, int x, int yFromTop) {
+    return t.GetPixel(x, t.height() - 1 - yFromTop);
+}
+
+// The share of the box's pixels that differ by more than `tolerance` on some channel.
+inline double ChangedShare(const engine::Texture& a, const engine::Texture& b, ScreenBox box, int tolerance = 24) {
+    long changed = 0, all = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const engine::Color32 p = ScreenPixel(a, x, y), q = ScreenPixel(b, x, y);
+            ++all;
+            if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance)
+                ++changed;
+        }
+    return all ? static_cast<double>(changed) / static_cast<double>(all) : 0.0;
+}
+
+// The first row (from the top) in the box holding at least `minCount` pixels that match.
+inline int FirstRowWith(const engine::Texture& t, ScreenBox box, const std::function<bool(engine::Color32)>& match,
+                        int minCount = 8) {
+    for (int y = box.y0; y < box.y1; ++y) {
+        int n = 0;
+        for (int x = box.x0; x < box.x1; ++x) n += match(ScreenPixel(t, x, y)) ? 1 : 0;
+        if (n >= minCount) return y;
+    }
+    return -1;
+}
+
+}  // namespace testing_support
