@@ -22,7 +22,7 @@ inline constexpr float kPendulumSwing = 14.0f;
 inline constexpr int kClockClicks = 3;
 
 // --- vending machine ---
-inline constexpr float kMachineWidth = 2.2f, kMachineHeight = 4.0f;
+inline constexpr float kMachineWidth = 1.8f, kMachineHeight = 3.3f;
 inline constexpr engine::Color32 kMachineBody{120, 196, 232, 255};
 inline constexpr engine::Color32 kMachineTrim{255, 150, 190, 255};
 inline constexpr engine::Color32 kMachineGlass{230, 248, 255, 255};

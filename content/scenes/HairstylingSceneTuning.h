@@ -9,10 +9,10 @@ namespace content::salon_tuning {
 // Where the customer sits, world units (the view is 10 units tall).
 inline constexpr engine::Vec3 kCharacterPosition{0.0f, -0.7f, 0.0f};
 
-// The cuckoo clock on the wall (its centre) and the vending machine on the floor (its
-// centre), drawn in the "Background" layer above the room and the chair from this order.
+// The cuckoo clock on the wall (its centre) and the vending machine on the floor beside the
+// table (its centre; the tool bar takes the left side), drawn in the "Background" layer above the room and the chair from this order.
 inline constexpr engine::Vec3 kClockPosition{5.2f, 3.3f, 0.0f};
-inline constexpr engine::Vec3 kVendingMachinePosition{-7.6f, -1.05f, 0.0f};
+inline constexpr engine::Vec3 kVendingMachinePosition{4.3f, -1.45f, 0.0f};
 inline constexpr int kPropsOrder = 2;
 
 inline constexpr engine::Color32 kWallTop{236, 226, 255, 255};

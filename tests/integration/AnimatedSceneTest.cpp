@@ -30,7 +30,7 @@ TEST_F(AnimatedSceneTest, TappingTheClockAndTheVendingMachinePlaysTheirClicks) {
     auto before = Shot("props_before.png"), clock = Shot("clock_after.png"), rest = Shot("clock_rest.png"),
          machine = Shot("machine_after.png");
     ASSERT_TRUE(before && clock && rest && machine);
-    const ScreenBox clockBox{950, 50, 1080, 210}, machineBox{10, 280, 180, 590}, wall{800, 300, 900, 360};
+    const ScreenBox clockBox{950, 50, 1080, 210}, machineBox{885, 345, 1015, 583}, wall{250, 600, 350, 680};
     // The click moves the clock (spinning hands, a hop or the cuckoo) and leaves the wall alone.
     EXPECT_GT(ChangedShare(*before, *clock, clockBox), 0.02);
     EXPECT_LT(ChangedShare(*before, *clock, wall), 0.001);
