@@ -22,6 +22,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/Prefs.h"
 #include "src/publisher/PublisherServices.h"
 #include "src/publisher/config/AppConfig.h"
 #include "tools/publisher-server/PublisherServer.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     std::string folder = (std::filesystem::temp_directory_path() / "hairsalon-bench-XXXXXX").string();
     if (!::mkdtemp(folder.data())) return 1;
     engine::FileSystem::SetDataPath(folder + "/data");
+    engine::Prefs::SetPath(folder + "/prefs");  // never the user's preferences
     engine::FileSystem::SetAssetsPath(folder + "/assets");  // no packed copy: the servers stay in play
     benchmark::Initialize(&argc, argv);
     WorstReporter reporter;

@@ -91,11 +91,36 @@ void BM_RawWriteAndFlush(benchmark::State& state) {
     }
 }
 
+// The floor of any crash-safe replace on this disk: the same bytes to a new file, flushed,
+// linked as the backup, renamed over the main file, folder flushed; nothing checked.
+void BM_BareReplaceWithBackup(benchmark::State& state) {
+    const std::string bytes = SavedData::AddPadding(SavedData::BuildText(SavedData::Snapshot()));
+    const std::string temp = folder + "/bare.tmp", main = folder + "/bare", backup = folder + "/bare.bak";
+    {
+        int fd = ::open(main.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::close(fd);
+    }
+    for (auto _ : state) {
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+        ::fsync(fd);
+        ::close(fd);
+        ::unlink((backup + ".tmp").c_str());
+        ::link(main.c_str(), (backup + ".tmp").c_str());
+        ::rename((backup + ".tmp").c_str(), backup.c_str());
+        ::rename(temp.c_str(), main.c_str());
+        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 BENCHMARK(BM_FrameWithoutSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_FrameThatAutosaves)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_DurablePartOfAutosave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_SavedDataSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawWriteAndFlush)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareReplaceWithBackup)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -116,12 +141,14 @@ int main(int argc, char** argv) {
     const double durable = reporter.times["BM_DurablePartOfAutosave/0/manual_time"];
     const double durableWithMirror = reporter.times["BM_DurablePartOfAutosave/1/manual_time"];
     const double raw = reporter.times["BM_RawWriteAndFlush/real_time"];
+    const double bare = reporter.times["BM_BareReplaceWithBackup/real_time"];
     const size_t bytes = SavedData::AddPadding(SavedData::BuildText(SavedData::Snapshot())).size();
     if (autosave > 0) std::printf("frame that autosaves - frame that does not: %.3f ms\n", autosave - plain);
     if (raw > 0) {
         std::printf("explicit SavedData.Save / raw write+flush of the same %zu bytes: %.2f\n", bytes, save / raw);
         std::printf("durable part of the autosave / raw write+flush: %.2f (with the preference mirror: %.2f)\n",
                     durable / raw, durableWithMirror / raw);
+        std::printf("bare replace with backup / raw write+flush: %.2f\n", bare / raw);
     }
     std::filesystem::remove_all(folder);
     return 0;
