@@ -1,0 +1,321 @@
+// The styling controller, touch picking and tool selection, and the brush,
+// shower and dryer rules, on a few strands in front of a camera.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/templates/HairTemplates.h"
+#include "content/templates/StrandBuilder.h"
+#include "engine/core/Resources.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "src/hair/ActionsController.h"
+#include "src/hair/HairBehaviourController.h"
+#include "src/hair/HairCreator.h"
+#include "src/hair/HairStats.h"
+#include "src/hair/Raycaster.h"
+#include "src/presentation/TweenAnimator.h"
+#include "src/salon/Character.h"
+#include "src/salon/GameManager.h"
+#include "src/salon/TutorialController.h"
+#include "ui/UiFixture.h"
+
+namespace {
+
+using namespace engine;
+using hairsalon::ActionsController;
+using hairsalon::HairBehaviourController;
+using hairsalon::HairCreator;
+using hairsalon::HairStats;
+using hairsalon::Raycaster;
+using Action = ActionsController::Action;
+using ui_test::UiFrames;
+
+class StylingTest : public ui_test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Resources::Clear();
+        content::RegisterHairTemplates();
+        Node* cam = Node::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform().SetPosition({0, 0, -10});
+        camera = cam->AddComponent<Camera>();
+        Node* character = Node::Create("Customer");
+        character->AddComponent<hairsalon::Character>()->defaultHairColor = kClean;
+        pool = Node::Create("HairPool", character);
+        Node* c = Node::Create("Controller");
+        hbc = c->AddComponent<HairBehaviourController>();
+        hbc->hairDragWhenBrushing = 1;
+        hbc->hairDragWhenLoose = 2;
+        hbc->hairDragWhenStationary = 3;
+        hbc->globalForceMultiplyer = 0.2f;
+        hbc->forceFadeMultiplier = 1;
+        hbc->minForceDistance = 0.2f;
+        hbc->maxForceDistance = 1.5f;
+        hbc->pointDistanceForStraightening = 100;  // no spreading unless a test wants it
+        hbc->rootDistanceForStraightening = 100;
+        hbc->defaultScreenSize = 10;
+        hbc->inertiaTime = 0.1f;
+        hbc->showerWidth = 0.5f;
+        hbc->showerHeadSpeed = 1000;
+        hbc->minShowerXPos = -5;
+        hbc->maxShowerXPos = 5;
+        hbc->colorWashSpeed = 1;
+        hbc->gettingWetSpeed = 1;
+        hbc->dryingSpeed = 1;
+        hbc->actionIndex = -1;
+        auto* ray = c->AddComponent<Raycaster>();
+        ray->hbc = hbc;
+        ray->scalpRadius = 0;
+        actions = c->AddComponent<ActionsController>();
+        actions->hairBehaviourController = hbc;
+        hairsalon::GameManager::selectedCharacterName = "Customer";
+    }
+
+    // A strand hanging from (x, 3) and the registry's lists over every strand built so far.
+    Node* Strand(float x) {
+        content::StrandSettings s;
+        s.name = "S" + std::to_string(strands.size());
+        s.localPosition = {x, 3, 0};
+        s.rootColor = s.tipColor = {200, 40, 40, 255};
+        Node* n = content::BuildStrand(*pool, s);
+        strands.push_back(n);
+        HairStats::hairCreators.clear();
+        HairStats::pointsRb.clear();
+        for (Node* st : strands) {
+            HairStats::hairCreators.emplace_back(st->GetComponent<HairCreator>());
+            for (Node* p = st->GetChild(0); p; p = p->childCount() ? p->GetChild(0) : nullptr)
+                if (auto* b = p->GetComponent<RigidBody2D>()) HairStats::pointsRb.emplace_back(b);
+        }
+        HairStats::activePointsRb = HairStats::pointsRb;
+        return n;
+    }
+    Vec2 Screen(Vec3 world) const {
+        const Vec3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    void PressAt(Vec3 w) { Press(Screen(w)); }
+    void MoveToWorld(Vec3 w) { MoveTo(Screen(w)); }
+    void ReleaseAt(Vec3 w) { Release(Screen(w)); }
+    // A control in the bottom-left corner of the screen.
+    Vec2 Control() {
+        Canvas* canvas = MakeCanvas("UI");
+        MakeImage("Button", &canvas->node(), {-380, -170}, {120, 120});
+        return {960.0f / 2 - 380 * 0.5f, 540.0f / 2 - 170 * 0.5f};  // reference pixels at half scale
+    }
+    static Vec3 PointOf(Node* strand, int i) {
+        Node* p = strand->GetChild(0);
+        for (int k = 0; k < i; ++k) p = p->GetChild(0);
+        return p->transform().position();
+    }
+    static Color32 Tint(Node* strand) {
+        return strand->GetComponent<MeshRenderer>()->sharedMaterial()->GetColor32("_TintColor");
+    }
+
+    static constexpr Color32 kClean{230, 160, 80, 255};
+    Camera* camera = nullptr;
+    Node* pool = nullptr;
+    HairBehaviourController* hbc = nullptr;
+    ActionsController* actions = nullptr;
+    std::vector<Node*> strands;
+};
+
+}  // namespace
+
+TEST(StylingRules, PickDistanceIsSquaredAndClampedToTheSegment) {
+    // raycastRadius 0.6 compared with squared distances reaches about 0.775 units.
+    EXPECT_LT(Raycaster::SqrDistanceToSegment({0, 0.77f}, {-1, 0}, {1, 0}), 0.6f);
+    EXPECT_GT(Raycaster::SqrDistanceToSegment({0, 0.78f}, {-1, 0}, {1, 0}), 0.6f);
+    // Beyond the segment's ends the end point counts; a tiny segment is its start.
+    EXPECT_FLOAT_EQ(Raycaster::SqrDistanceToSegment({3, 0}, {-1, 0}, {1, 0}), 4.0f);
+    EXPECT_FLOAT_EQ(Raycaster::SqrDistanceToSegment({0, 1}, {0, 0}, {0.0001f, 0}), 1.0f);
+}
+
+TEST(StylingRules, DryerReactionByAngle) {
+    struct Case {
+        float angle;
+        int index;
+    } cases[] = {{0, 2}, {64.9f, 2}, {65, 3}, {-65, 3}, {90, 3}, {114.9f, 3}, {115, 1},
+                 {180, 1}, {-115, 3}, {-115.1f, 1}, {-179, 1}, {-90, 3}};
+    for (const Case& c : cases) EXPECT_EQ(HairBehaviourController::DryerReactionIndex(c.angle), c.index) << c.angle;
+}
+
+TEST(StylingRules, WashStepSnapsToTheCleanColourWhenAStepStalls) {
+    const Color32 clean{230, 160, 80, 255};
+    // A tiny fraction makes no 8-bit progress: the colour jumps to clean at once.
+    EXPECT_EQ(HairBehaviourController::WashStep({231, 161, 81, 255}, clean, 0.01f), clean);
+    // A real step moves part of the way and is kept.
+    EXPECT_EQ(HairBehaviourController::WashStep({30, 60, 180, 255}, clean, 0.5f), Color32(130, 110, 130, 255));
+}
+
+TEST_F(StylingTest, ADragStartingOnAControlDoesNothingUntilTheNextPress) {
+    Node* s = Strand(0);
+    const Vec2 control = Control();
+    hbc->actionIndex = static_cast<int>(Action::brush);
+    UiFrames(3);
+    Press(control);
+    const Vec3 target = PointOf(s, 6);
+    MoveToWorld(target + Vec3{0.1f, 0, 0});
+    MoveToWorld(target + Vec3{0.3f, 0, 0});
+    EXPECT_FALSE(hbc->canAct);
+    EXPECT_TRUE(Raycaster::closestPoints.empty() || !hbc->canAct);
+    ReleaseAt(target);
+    PressAt(target);
+    MoveToWorld(target + Vec3{0.2f, 0, 0});
+    EXPECT_TRUE(hbc->canAct);
+    EXPECT_FALSE(Raycaster::closestPoints.empty());
+}
+
+TEST_F(StylingTest, WhileATutorialRunsTouchesOverControlsFreezeTheTools) {
+    Node* s = Strand(0);
+    const Vec2 control = Control();
+    Node::Create("Tutorial")->AddComponent<hairsalon::TutorialController>();
+    hbc->actionIndex = static_cast<int>(Action::wash);
+    UiFrames(3);
+    RigidBody2D* body = s->GetChild(0)->GetChild(0)->GetComponent<RigidBody2D>();
+    const float drag = body->settings().linearDrag;
+    Press(control);
+    UiFrames(5);
+    // No drag change and no washing: the controller stopped before anything.
+    EXPECT_EQ(body->settings().linearDrag, drag);
+    EXPECT_FALSE(hbc->soundPlayed);
+    EXPECT_EQ(hbc->lerpTimer, 0);
+}
+
+TEST_F(StylingTest, AStillPointerPicksNothingNewButTheGrowerRepicks) {
+    Node* s = Strand(0);
+    UiFrames(3);
+    PressAt(PointOf(s, 5));
+    const size_t picked = Raycaster::closestPoints.size();
+    ASSERT_GT(picked, 0u);
+    HairCreator* hc = s->GetComponent<HairCreator>();
+    const int dragged = hc->numDraggedPoints;
+    UiFrames(5);
+    EXPECT_EQ(hc->numDraggedPoints, dragged);
+    hbc->actionIndex = static_cast<int>(Action::grow);
+    UiFrames(2);
+    EXPECT_GT(hc->numDraggedPoints, dragged);
+}
+
+TEST_F(StylingTest, ShowerHeadShowsOnlyForWashingAndTheSelectionIsKept) {
+    Node* head = Node::Create("ShowerHead");
+    auto* tweens = head->AddComponent<hairsalon::TweenAnimator>();
+    tweens->data.resize(2);
+    for (int i = 0; i < 2; ++i) {
+        tweens->data[static_cast<size_t>(i)].move = true;
+        tweens->data[static_cast<size_t>(i)].doNotWaitForComplete = true;
+        tweens->data[static_cast<size_t>(i)].duration = 0.1f;
+        tweens->data[static_cast<size_t>(i)].position = {0, i ? 3.0f : 9.0f, 0};
+    }
+    actions->showerHeadAnimator = tweens;
+    for (Action a : {Action::wash, Action::brush, Action::wash, Action::dry, Action::color}) {
+        actions->SetStandardAction(static_cast<int>(a));
+        UiFrames(20);
+        EXPECT_FLOAT_EQ(head->transform().localPosition().y, a == Action::wash ? 3.0f : 9.0f);
+        EXPECT_EQ(hbc->actionIndex, static_cast<int>(a));
+        EXPECT_EQ(actions->standardActionIndex, static_cast<int>(a));
+    }
+    actions->SetNoAction();
+    EXPECT_EQ(hbc->actionIndex, -1);
+}
+
+TEST_F(StylingTest, BrushInertiaByStrokeLengthAndCancelledByANewPress) {
+    Node* s = Strand(0);
+    hbc->actionIndex = static_cast<int>(Action::brush);
+    UiFrames(30);
+    const Vec3 p = PointOf(s, 8);
+    // Under 0.065 s: no inertia.
+    PressAt(p);
+    MoveToWorld(p + Vec3{0.3f, 0, 0});
+    MoveToWorld(p + Vec3{0.6f, 0, 0});
+    ReleaseAt(p + Vec3{0.6f, 0, 0});
+    EXPECT_LT(hbc->touchDuration, HairBehaviourController::MIN_INERTIA_TOUCH);
+    EXPECT_FALSE(hbc->inertiaIsRunning);
+    UiFrames(60);
+    // A longer stroke swings on after release ...
+    const Vec3 q = PointOf(s, 8);
+    PressAt(q);
+    for (int i = 1; i <= 8; ++i) MoveToWorld(q + Vec3{0.1f * static_cast<float>(i), 0, 0});
+    ReleaseAt(q + Vec3{0.8f, 0, 0});
+    EXPECT_GT(hbc->touchDuration, HairBehaviourController::MIN_INERTIA_TOUCH);
+    EXPECT_LT(hbc->touchDuration, HairBehaviourController::SHORT_FLICK);
+    EXPECT_TRUE(hbc->inertiaIsRunning);
+    EXPECT_FALSE(Raycaster::closestPoints.empty());
+    // ... until the next press, which stops it and empties the pick at once.
+    PressAt({-4, -4, 0});
+    EXPECT_FALSE(hbc->inertiaIsRunning);
+    EXPECT_TRUE(Raycaster::closestPoints.empty());
+}
+
+TEST_F(StylingTest, ShortFlickInertiaIsStrongerThanALongStrokes) {
+    // The same last pull after a 0.1 s flick and after a 1 s stroke: 1/duration boosts the flick.
+    auto swing = [this](int frames) {
+        Node* s = Strand(static_cast<float>(strands.size()) * 3 - 3);
+        hbc->actionIndex = static_cast<int>(Action::brush);
+        UiFrames(30);
+        const Vec3 p = PointOf(s, 10);
+        PressAt(p);
+        for (int i = 0; i < frames; ++i) MoveToWorld(p + Vec3{0.01f * static_cast<float>(i % 2), 0.4f, 0});
+        RigidBody2D* b = s->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)
+                             ->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetComponent<RigidBody2D>();
+        const Vec2 before = b->velocity();
+        ReleaseAt(p + Vec3{0, 0.4f, 0});
+        UiFrames(3);
+        return (b->velocity() - before).Length();
+    };
+    const float flick = swing(6);
+    const float stroke = swing(60);
+    EXPECT_GT(flick, stroke * 1.5f);
+}
+
+TEST_F(StylingTest, ShowerWashesVerticesUnderItButTintsOnlyStrandsRootedThere) {
+    Node* under = Strand(0);
+    Node* beside = Strand(2);
+    hbc->actionIndex = static_cast<int>(Action::wash);
+    UiFrames(5);
+    HairCreator* hcBeside = beside->GetComponent<HairCreator>();
+    // The shower stands just left of the second strand's root: its left edge is under the water.
+    float leftEdge = 1e9f;
+    for (const Vec3& v : hcBeside->verts) leftEdge = std::min(leftEdge, beside->transform().TransformPoint(v).x);
+    const float rootX = beside->transform().position().x;
+    ASSERT_LT(leftEdge, rootX - 0.05f);
+    hbc->showerWidth = 0.6f;
+    const float showerX = rootX - 0.62f;
+    Node* head = Node::Create("ShowerHead");
+    head->transform().SetPosition({showerX, 4, 0});
+    hbc->showerHead = head;
+    const Color32 tintBefore = Tint(beside);
+    PressAt({showerX, 4, 0});
+    UiFrames(120);
+    EXPECT_EQ(Tint(beside), tintBefore);
+    // Of the root's two vertices the one towards the shower is washed clean, the other kept.
+    const bool firstNearer = beside->transform().TransformPoint(hcBeside->verts[0]).x < rootX;
+    EXPECT_EQ(hcBeside->colors[firstNearer ? 0 : 1], kClean);
+    EXPECT_EQ(hcBeside->colors[firstNearer ? 1 : 0], Color32(200, 40, 40, 255));
+    EXPECT_EQ(under->GetComponent<HairCreator>()->colors[0], Color32(200, 40, 40, 255));  // far from the water
+    ReleaseAt({showerX, 4, 0});
+}
+
+TEST_F(StylingTest, ShowerDarkensTheHairUnderItAndTheDryerBringsItBack) {
+    Node* s = Strand(0);
+    Node* head = Node::Create("ShowerHead");
+    head->transform().SetPosition({0, 4, 0});
+    hbc->showerHead = head;
+    hbc->actionIndex = static_cast<int>(Action::wash);
+    UiFrames(3);
+    PressAt({0, 4, 0});
+    UiFrames(90);
+    ReleaseAt({0, 4, 0});
+    EXPECT_EQ(Tint(s), HairBehaviourController::wetHairColorFront);
+    EXPECT_EQ(s->GetComponent<HairCreator>()->currentMaterialColor, HairBehaviourController::wetHairColorFront);
+    EXPECT_EQ(s->GetComponent<HairCreator>()->colors[0], kClean);
+    hbc->actionIndex = static_cast<int>(Action::dry);
+    PressAt({-3, 0, 0});
+    UiFrames(90);
+    ReleaseAt({-3, 0, 0});
+    EXPECT_EQ(Tint(s), Color32(128, 128, 128, 128));
+}
