@@ -29,25 +29,25 @@ inline constexpr engine::Color32 kBottles[4] = {
 
 // --- styling tools (HairBehaviourController) ---
 // Drag of the hair points (1/s) while brushed: low, so strands follow the brush freely.
-inline constexpr float kHairDragWhenBrushing = 1.5f;
+inline constexpr float kHairDragWhenBrushing = 4.0f;
 // Drag while the screen is touched by another tool.
 inline constexpr float kHairDragWhenLoose = 2.0f;
 // Drag after the touch ends: the hair swings out and settles within a second or two.
 inline constexpr float kHairDragWhenStationary = 2.5f;
 // Brush pull: scales every strand's forceMultiplyer.
-inline constexpr float kGlobalForceMultiplyer = 0.25f;
+inline constexpr float kGlobalForceMultiplyer = 0.8f;
 // Shares the pull over the points dragged on one strand (force / sqrt(this * count)).
 inline constexpr float kForceFadeMultiplier = 1.0f;
 // Clamp of the squared finger distance that scales the pull.
 inline constexpr float kMinForceDistance = 0.25f;
-inline constexpr float kMaxForceDistance = 1.5f;
+inline constexpr float kMaxForceDistance = 0.6f;
 // The pick spreads towards the tip while the finger is this far (squared) from the point and the root.
 inline constexpr float kPointDistanceForStraightening = 0.5f;
 inline constexpr float kRootDistanceForStraightening = 1.0f;
 // Screen diagonal (inches) at which the brush pulls with its plain force: a large phone.
 inline constexpr float kDefaultScreenSize = 12.0f;
 // Seconds the brush's pull goes on after release (falling off as 1/t).
-inline constexpr float kInertiaTime = 0.05f;
+inline constexpr float kInertiaTime = 0.02f;
 // How fast the eyes follow the finger (fraction per second).
 inline constexpr float kEyesFollowSpeed = 6.0f;
 // Shower: how fast the tint gets wet, how fast dye washes out, the downward push (N).
@@ -78,7 +78,7 @@ inline constexpr float kScalpRadius = 2.0f;
 
 // --- styling set-up ---
 // The shower head: shown at this height over the head, hidden above the view.
-inline constexpr float kShowerShownY = 4.1f;
+inline constexpr float kShowerShownY = 3.35f;
 inline constexpr float kShowerHiddenY = 7.5f;
 // Seconds of the shower head's slide in and out.
 inline constexpr float kShowerSlideTime = 0.45f;

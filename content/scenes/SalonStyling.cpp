@@ -96,11 +96,11 @@ Node* BuildShower(engine::Scene& scene, HairBehaviourController& c) {
     Node* water = Node::Create("ShowerParticles", head);
     auto* ps = AddEmitter(*water, kWaterOrder);
     ps->main.maxParticles = 160;
-    ps->main.startLifetime = {0.7f, 0.9f};
-    ps->main.startSpeed = {5.0f, 6.5f};
-    ps->main.startSize = {0.08f, 0.14f};
-    ps->main.startColor = {0.55f, 0.8f, 1.0f, 0.85f};
-    ps->main.startColor2 = {0.8f, 0.93f, 1.0f, 0.85f};
+    ps->main.startLifetime = {0.9f, 1.1f};
+    ps->main.startSpeed = {4.5f, 6.0f};
+    ps->main.startSize = {0.14f, 0.22f};
+    ps->main.startColor = {0.45f, 0.75f, 1.0f, 0.95f};
+    ps->main.startColor2 = {0.75f, 0.9f, 1.0f, 0.95f};
     ps->main.gravityModifier = 0.6f;
     ps->shape.direction = {0, -1};
     ps->shape.spread = 18;

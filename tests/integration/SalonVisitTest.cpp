@@ -1,0 +1,108 @@
+// Plays a visit to the salon headless: brush, shower, dryer, each judged from the
+// screenshots' hair region; then a second visit on the same data folder restores
+// the hair the first one saved.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "integration/HeadlessRun.h"
+#include "src/hair/HairData.h"
+
+namespace {
+
+// Screen boxes (1280 x 720, rows from the top). Abby's hair hangs over x 520..760,
+// y 180..420, either side of her face; the brush sweeps it across her face.
+struct Box {
+    int x0, y0, x1, y1;
+};
+constexpr Box kHair{530, 190, 750, 410};
+constexpr Box kFace{575, 245, 705, 335};
+
+// Hair pixels: her honey-caramel (and its wet and dry tints) is red well over green
+// over blue; the lilac fur, the pink chair, the gold frame and the bottles are not.
+bool IsHair(const uint8_t* p) { return p[0] > 60 && p[0] > p[1] + 55 && p[1] > p[2] + 30; }
+
+struct HairStats {
+    int count = 0;
+    double brightness = 0;  // mean of r + g + b over the hair pixels
+};
+
+class SalonVisitTest : public testing_support::HeadlessRun {
+protected:
+    HairStats Measure(const std::string& png, Box b) const {
+        auto tex = engine::Texture::LoadPNG(root + "/" + png);
+        HairStats s;
+        if (!tex) {
+            ADD_FAILURE() << "no screenshot " << png;
+            return s;
+        }
+        const auto& px = tex->pixels();
+        double sum = 0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) {
+                const uint8_t* p = &px[(static_cast<size_t>(y) * static_cast<size_t>(tex->width()) + static_cast<size_t>(x)) * 4];
+                if (!IsHair(p)) continue;
+                ++s.count;
+                sum += p[0] + p[1] + p[2];
+            }
+        s.brightness = s.count ? sum / s.count : 0;
+        return s;
+    }
+    // Pixels of box `b` that differ clearly between two screenshots.
+    int Differing(const std::string& a, const std::string& b, Box box) const {
+        auto ta = engine::Texture::LoadPNG(root + "/" + a), tb = engine::Texture::LoadPNG(root + "/" + b);
+        if (!ta || !tb) {
+            ADD_FAILURE() << "missing " << a << " or " << b;
+            return 0;
+        }
+        int n = 0;
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x) {
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(ta->width()) + static_cast<size_t>(x)) * 4;
+                int d = 0;
+                for (int c = 0; c < 3; ++c) d += std::abs(ta->pixels()[i + c] - tb->pixels()[i + c]);
+                n += d > 60 ? 1 : 0;
+            }
+        return n;
+    }
+    int Visit(const std::string& script, const std::string& name) const {
+        return Run("--scene HairstylingScene", script, name);
+    }
+};
+
+}  // namespace
+
+TEST_F(SalonVisitTest, BrushPullsShowerDarkensDryerRestoresAndTheNextVisitRestoresTheHair) {
+    ASSERT_EQ(Visit("salon_visit.txt", "visit"), 0) << "see " << root << "/visit.log";
+    const HairStats before = Measure("visit_before.png", kHair);
+    ASSERT_GT(before.count, 5000) << "the hair region holds no hair";
+
+    // The brush drags strands across her face, where none hung before.
+    const int faceBefore = Measure("visit_before.png", kFace).count;
+    const int faceBrushed = Measure("visit_brushed.png", kFace).count;
+    EXPECT_GT(faceBrushed, faceBefore + 2500) << "brushed hair was not pulled across: " << faceBefore << " -> " << faceBrushed;
+
+    // Wet hair is visibly darker; the dryer brings it back to its colour. (The shower also
+    // washes her lighter tips to her plain hair colour, so dry is a little darker than before.)
+    const HairStats washed = Measure("visit_washed.png", kHair);
+    const HairStats dried = Measure("visit_dried.png", kHair);
+    EXPECT_LT(washed.brightness, before.brightness * 0.85) << before.brightness << " -> " << washed.brightness;
+    EXPECT_GT(dried.brightness, washed.brightness * 1.12) << washed.brightness << " -> " << dried.brightness;
+    EXPECT_NEAR(dried.brightness, before.brightness, before.brightness * 0.12) << before.brightness << " -> " << dried.brightness;
+
+    // The visit ended with a stroke saved mid-swing; the next visit starts from that hair.
+    const hairsalon::HairData saved = Saved<hairsalon::HairData>("HairData", "Abby_Hair");
+    ASSERT_FALSE(saved.rotations.empty());
+    ASSERT_EQ(Visit("salon_revisit.txt", "revisit"), 0) << "see " << root << "/revisit.log";
+    std::filesystem::rename(root + "/revisit.png", root + "/restored.png");
+    // The same first frames on a fresh data folder show the template's hair instead.
+    std::filesystem::rename(root + "/data", root + "/data_visited");
+    ASSERT_EQ(Visit("salon_revisit.txt", "fresh"), 0) << "see " << root << "/fresh.log";
+    EXPECT_GT(Differing("restored.png", "revisit.png", {440, 150, 800, 450}), 3000)
+        << "the second visit shows the template's hair, not the saved one";
+}
