@@ -386,8 +386,8 @@ TEST_F(HairStatsTest, QuestsStartFromTheDefaultHairAndSaveUnderThePlainKeys) {
             FileSystem::Delete(assets + "/HairData/Tina_Hair_Default.json");
             FileSystem::Delete(assets + "/ScalpData/Tina_HairScalp_Default.json");
         }
+        Fresh();  // resets the game state too, so the quest is set after it
         GameManager::currentQuest = "quest";
-        Fresh();
         Seat();
         for (HairCreator* hc : Creators()) EXPECT_EQ(hc->chosenTextureType, c.expectedType);
         if (!c.defaults) {
