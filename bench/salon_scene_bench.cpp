@@ -1,7 +1,7 @@
 // One frame of "HairstylingScene" as the game runs it, without drawing: logic, physics and
 // strand work, every stage of the frame but the render. For each pointer case:
 //   frame_us           the frame
-//   updated/frame      components whose Update or LateUpdate the frame runs
+//   updated/frame      Update and LateUpdate calls the frame makes (components in the per-frame lists)
 //   components         every live component (what a walk over all of them would visit)
 //   allocs/frame       heap allocations per frame after warm-up (mean), and how many frames
 //                      allocated at all (the hair's periodic save runs every 10 s without a finger)
@@ -85,7 +85,6 @@ void BM_SalonFrame(benchmark::State& state) {
         Tick(1);
     }
     uint64_t allocs = 0, frames = 0, allocatingFrames = 0;
-    double updated = 0;
     for (auto _ : state) {
         if (which == kBrushStroke) {
             // Back and forth across the hair, 240 px either side, about once a second.
@@ -97,7 +96,6 @@ void BM_SalonFrame(benchmark::State& state) {
         const uint64_t made = bench_support::allocations.load() - before;
         allocs += made;
         allocatingFrames += made ? 1 : 0;
-        updated += static_cast<double>(engine::World::updatingCount() + engine::World::lateUpdatingCount());
         ++frames;
     }
     if (which == kBrushStroke) {
@@ -105,7 +103,8 @@ void BM_SalonFrame(benchmark::State& state) {
         Tick(1);
     }
     Figures& f = gFigures[which];
-    f.updated = frames ? updated / static_cast<double>(frames) : 0;
+    // Stable from frame to frame: read once, outside the timed frames.
+    f.updated = static_cast<double>(engine::World::updatingCount() + engine::World::lateUpdatingCount());
     f.components = static_cast<double>(engine::World::componentCount());
     f.allocs = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
     f.frames = frames;

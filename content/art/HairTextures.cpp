@@ -6,6 +6,7 @@
 #include <numbers>
 #include <random>
 
+#include "engine/core/ResetRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
@@ -65,9 +66,17 @@ std::shared_ptr<engine::Texture> HairTextures::Get(int type, HairLength length) 
     return slot;
 }
 
+namespace {
+// Shared materials can be tinted by whoever holds one, so a reset drops them; the textures
+// are fixed art and stay.
+std::array<std::vector<std::shared_ptr<engine::Material>>, 3> g_materials;
+const bool kResetRegistered = engine::ResetRegistry::Register("HairTextures", [] {
+    for (auto& list : g_materials) list.clear();
+});
+}  // namespace
+
 const std::vector<std::shared_ptr<engine::Material>>& HairTextures::Materials(HairLength length) {
-    static std::array<std::vector<std::shared_ptr<engine::Material>>, 3> cache;
-    auto& list = cache[static_cast<size_t>(length)];
+    auto& list = g_materials[static_cast<size_t>(length)];
     if (list.empty()) {
         for (int t = 0; t < kTypeCount; ++t) {
             auto m = engine::Material::Create(Get(t, length), "Hair" + std::to_string(t));
