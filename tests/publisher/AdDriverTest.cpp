@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Node.h"
+#include "engine/platform/Device.h"
 #include "publisher/TempDataFolder.h"
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
@@ -64,6 +65,17 @@ TEST_F(AdDriverTest, TheOverlayCoversAndTheGameIsSilentWhileAnAdShows) {
     EXPECT_TRUE(watched);
     EXPECT_FALSE(Pellimo::adOverlay()->activeSelf());
     EXPECT_EQ(engine::Audio::globalVolume(), 1.0f);
+}
+
+TEST_F(AdDriverTest, TheFullVersionShowsAdsOnlyAtSoftLocations) {
+    engine::Device::SetBundleId("com.pellimo.hairsalon.full");
+    AdServices::SetAdapterFactory([](int id) { return std::make_shared<FakeAdService>(id); });
+    StartTheGame();
+    ASSERT_EQ(AppConfig::bundle_id_postfix(), AppConfig::BUNDLE_ID_POSTFIX_FULL);
+    ASSERT_EQ(AdServices::state(), AdServices::STATE_ENABLED);
+    testing_support::StepFrame();
+    EXPECT_FALSE(AdServices::CanShowAd(AdLocation::KEYWORD_REWARD_COINS));
+    EXPECT_TRUE(AdServices::CanShowAd(AdLocation::KEYWORD_START_PANEL));
 }
 
 }  // namespace

@@ -151,8 +151,8 @@ TEST_F(AdMediationTest, AnAttemptBudgetStopsRequestsAndASuccessGivesItBack) {
         Start();
         const AdData& unit = *AdServices::unique_ads().front();
         RunSeconds(20);
+        Answers answers;
         if (unit.state == AdData::STATE_LOADED) {
-            Answers answers;
             ASSERT_TRUE(AdServices::ShowAd(kCoins, answers.callback()));
         }
         RunSeconds(600, 0.25f);

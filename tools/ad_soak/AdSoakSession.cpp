@@ -76,7 +76,8 @@ private:
     std::mt19937 rng_;
     uint32_t seed_;
     hairsalon::AppConfigSettings settings_;
-    std::map<int, Fake*> fakes_;
+    // The adapters the mediation kept (one it dropped is gone).
+    static std::vector<Fake*> Fakes();
     std::vector<std::unique_ptr<Request>> requests_;
     Request* current_ = nullptr;  // the last request that showed
     double clock_ = 0;
@@ -171,8 +172,14 @@ std::shared_ptr<AdService> Session::MakeAdapter(int id) {
         plan.throws = Chance(0.03);
         return plan;
     };
-    fakes_[id] = fake.get();
     return fake;
+}
+
+std::vector<Fake*> Session::Fakes() {
+    std::vector<Fake*> fakes;
+    for (const auto& service : AdServices::ad_services())
+        if (auto* fake = dynamic_cast<Fake*>(service.get())) fakes.push_back(fake);
+    return fakes;
 }
 
 float Session::NextDt() {
@@ -227,7 +234,7 @@ void Session::Ask() {
     request.has_callback = !Chance(0.1);
     request.callback_throws = Chance(0.05);
     std::map<Fake*, int> completedBefore;
-    for (auto [id, fake] : fakes_) completedBefore[fake] = fake->shows_completed;
+    for (Fake* fake : Fakes()) completedBefore[fake] = fake->shows_completed;
     hairsalon::OnAdFinished callback;
     if (request.has_callback) callback = [this, &request](bool completed) { OnFinished(request, completed); };
     bool shown = false;
@@ -302,7 +309,7 @@ void Session::CheckFrame() {
             }
         }
     }
-    for (auto [id, fake] : fakes_) {
+    for (Fake* fake : Fakes()) {
         for (const auto& ad : fake->ads) {
             auto it = fake->loads_since_success.find(ad.get());
             if (it != fake->loads_since_success.end() && ad->max_attempts >= 0 && it->second > ad->max_attempts)
