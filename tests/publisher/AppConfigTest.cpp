@@ -123,13 +123,19 @@ TEST_F(AppConfigTest, BrokenAnswersLeaveTheKeptCopyUntouched) {
     }
 }
 
-TEST_F(AppConfigTest, ACorruptKeptCopyIsIgnoredForThePackedOne) {
-    PackTheGame();
-    Keep("{\"info\": {\"bundle_id\": tru");
-    StartWith({PublisherServer::DownUrl()});
-    ASSERT_TRUE(Loaded());
-    EXPECT_EQ(AppConfig::source(), "embedded");
-    EXPECT_EQ(log.Count("Config failed to load"), 2);
+TEST_F(AppConfigTest, ACorruptOrOversizedKeptCopyIsIgnoredForThePackedOne) {
+    const std::string huge = R"({"info":{"title":")" + std::string(AppConfig::MAX_CONFIG_BYTES, 'x') + R"("}})";
+    for (const std::string& kept : {std::string("{\"info\": {\"bundle_id\": tru"), huge}) {
+        ResetProcess();
+        testing_support::LogCapture run;
+        PackTheGame();
+        Keep(kept);
+        StartWith({PublisherServer::DownUrl()});
+        ASSERT_TRUE(Loaded());
+        EXPECT_EQ(AppConfig::source(), "embedded");
+        EXPECT_EQ(run.Count("Config failed to load"), 2);
+        EXPECT_EQ(engine::FileSystem::ReadText(Cached()), kept);
+    }
 }
 
 // The timeout counts frame time: a server that never answers is given up after 30 s of

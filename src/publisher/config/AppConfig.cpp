@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <exception>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
@@ -190,6 +191,12 @@ void AppConfig::LoadStoredCopies() {
 }
 
 bool AppConfig::LoadStoredCopy(const std::string& path) {
+    // Refused before it is read: a stored copy far beyond any document is not one.
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > MAX_CONFIG_BYTES && !ec) {
+        engine::Log::Info("AppConfig: " + path + " is larger than " + std::to_string(MAX_CONFIG_BYTES) + " bytes");
+        return false;
+    }
     try {
         return InitData(engine::FileSystem::ReadText(path));
     } catch (const engine::FileError& e) {
