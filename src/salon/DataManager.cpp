@@ -82,6 +82,8 @@ void DataManager::SaveText(const std::string& typeName, const std::string& key, 
     const bool toDefaults = authoring;
     const std::string path = toDefaults ? DefaultPath(typeName, key) : SavedPath(typeName, key);
     if (!toDefaults && (keptUnreadable.contains(path) || ExistsButCannotBeOpened(path))) {
+        // A record not kept is a failed save, like any write the disk refused.
+        FileSystem::CountFailedWrite();
         throw DataFileError("DataManager: not saving over " + path +
                             ", which exists but could not be read; it is kept as it is");
     }

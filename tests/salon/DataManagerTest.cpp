@@ -119,7 +119,9 @@ TEST_P(DataManagerUnreadableTest, AFileThatCannotBeReadIsKeptAndNotSavedOver) {
 
     // Not "no record", and not the packaged default either.
     EXPECT_THROW(DataManager::LoadData<Player>("k"), hairsalon::DataFileUnreadableError);
+    const int failedBefore = FileSystem::failedWrites();
     EXPECT_THROW(DataManager::SaveData("k", Player{}), DataFileError);
+    EXPECT_EQ(FileSystem::failedWrites(), failedBefore + 1);  // a headless run then exits non-zero
     EXPECT_TRUE(testing_support::StillAsMade(GetParam(), SavedFile("k"), bytes));
     EXPECT_FALSE(FileSystem::Exists(SavedFile("k") + ".corrupt"));
     DataManager::SaveData("other", p);  // other keys save as usual
