@@ -1,0 +1,323 @@
+// One frame of the salon while a brush stroke runs, against the physics it rides on:
+//   box2d_step   one raw Box2D step of a copy of the same chains (the baseline; same
+//                bodies, masses, damping, hinges and limits, rebuilt from the registry)
+//   frame        one whole frame of logic + physics + strand work, nothing drawn
+//   strand_work  the strands' share of it: anchors onto the path, resampling, ribbon mesh
+//   brush        the styling controller's and the picking's share (the brush acting)
+// for Abby in the real "HairstylingScene", and for a stress head of 200 and 1000 strands
+// under the same controller; plus heap allocations per frame after warm-up while
+// brushing, and the 200-strand strand work once more in a head built after the salon and
+// the 1000-strand head were destroyed and the heap churned.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
+#include "content/Content.h"
+#include "content/templates/HairTemplates.h"
+#include "content/templates/StrandBuilder.h"
+#include "engine/core/App.h"
+#include "engine/core/Node.h"
+#include "engine/core/ResetRegistry.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
+#include "src/hair/ActionsController.h"
+#include "src/hair/HairBehaviourController.h"
+#include "src/hair/HairCreator.h"
+#include "src/hair/HairPointsPlacer.h"
+#include "src/hair/HairStats.h"
+#include "src/hair/Raycaster.h"
+#include "src/salon/GameManager.h"
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using hairsalon::HairBehaviourController;
+
+engine::App& TheApp() { return bench_support::HeadlessApp("salon_frame_bench", false); }
+
+// The registry's chains rebuilt in a world of their own: every body with its type, pose,
+// mass, inertia and damping, every hinge with its scaled anchors and limits (connected in
+// the pose they hold now), stepped with the engine's iterations.
+struct RawCopy {
+    b2World world{b2Vec2(0, -9.81f)};
+    RawCopy() {
+        world.SetAllowSleeping(false);
+        constexpr float kDeg = 3.14159265f / 180.0f;
+        std::unordered_map<const engine::RigidBody2D*, b2Body*> copies;
+        std::vector<engine::RigidBody2D*> bodies;
+        for (const auto& ref : hairsalon::HairStats::pointsRb)
+            if (auto* b = ref.get()) bodies.push_back(b);
+        for (auto* b : bodies) {
+            b2BodyDef d;
+            d.type = b->bodyType() == engine::RigidBody2D::BodyType::Dynamic ? b2_dynamicBody : b2_kinematicBody;
+            d.position.Set(b->position().x, b->position().y);
+            d.angle = b->rotation() * kDeg;
+            d.linearDamping = b->settings().linearDrag;
+            d.angularDamping = b->settings().angularDrag;
+            d.fixedRotation = b->freezeRotation();
+            b2Body* c = world.CreateBody(&d);
+            if (d.type == b2_dynamicBody) {
+                b2MassData m{b->mass(), b2Vec2(0, 0), b->inertia()};
+                c->SetMassData(&m);
+            }
+            copies[b] = c;
+        }
+        b2BodyDef groundDef;
+        b2Body* ground = world.CreateBody(&groundDef);
+        for (auto* b : bodies) {
+            auto* j = b->GetComponent<engine::HingeJoint2D>();
+            if (!j) continue;
+            engine::RigidBody2D* other = j->connectedBody();
+            b2RevoluteJointDef d;
+            d.bodyA = copies[b];
+            d.bodyB = other && copies.count(other) ? copies[other] : ground;
+            const engine::Vec3 sa = b->transform().lossyScale();
+            d.localAnchorA.Set(j->anchor().x * sa.x, j->anchor().y * sa.y);
+            if (other) {
+                const engine::Vec3 sb = other->transform().lossyScale();
+                d.localAnchorB.Set(j->connectedAnchor().x * sb.x, j->connectedAnchor().y * sb.y);
+            } else {
+                d.localAnchorB.Set(j->connectedAnchor().x, j->connectedAnchor().y);
+            }
+            d.referenceAngle = d.bodyB->GetAngle() - d.bodyA->GetAngle();
+            d.enableLimit = j->useLimits();
+            d.lowerAngle = j->limits().lower * kDeg;
+            d.upperAngle = j->limits().upper * kDeg;
+            world.CreateJoint(&d);
+        }
+    }
+};
+
+// The styling controller and its picking over the registry's strands, brush selected.
+HairBehaviourController* AddBrush(engine::Scene& scene) {
+    Node* n = scene.CreateNode("HairBehaviourController");
+    auto* c = n->AddComponent<HairBehaviourController>();
+    c->hairDragWhenBrushing = 4;
+    c->hairDragWhenLoose = 2;
+    c->hairDragWhenStationary = 2.5f;
+    c->globalForceMultiplyer = 0.8f;
+    c->forceFadeMultiplier = 1;
+    c->minForceDistance = 0.25f;
+    c->maxForceDistance = 0.6f;
+    c->pointDistanceForStraightening = 0.5f;
+    c->rootDistanceForStraightening = 1;
+    c->defaultScreenSize = 12;
+    c->inertiaTime = 0.02f;
+    c->actionIndex = 0;
+    auto* r = n->AddComponent<hairsalon::Raycaster>();
+    r->hbc = c;
+    return c;
+}
+
+// `count` strands hanging from a wide head, registered as the loaded character's hair.
+void BuildStressHead(int count) {
+    engine::ResetRegistry::ResetAll();
+    engine::Resources::Clear();
+    content::RegisterHairTemplates();
+    engine::SceneManager::Register("Stress", [count](engine::Scene& scene) {
+        Node* cam = scene.CreateNode("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform().SetLocalPosition({0, 0, -10});
+        cam->AddComponent<engine::Camera>();
+        Node* pool = scene.CreateNode("HairPool");
+        for (int i = 0; i < count; ++i) {
+            content::StrandSettings s;
+            s.name = "Strand" + std::to_string(i);
+            const float a = 3.14159f * (0.1f + 0.8f * static_cast<float>(i) / static_cast<float>(std::max(count - 1, 1)));
+            s.localPosition = {-2.4f * std::cos(a), 1.2f + 1.4f * std::sin(a), 0};
+            s.rootColor = {150, 90, 60, 255};
+            s.tipColor = {230, 180, 120, 255};
+            content::BuildStrand(*pool, s);
+        }
+        AddBrush(scene);
+    });
+    engine::SceneManager::LoadSceneNow("Stress");
+    Node* pool = engine::SceneManager::ActiveScene().Find("HairPool");
+    using hairsalon::HairStats;
+    HairStats::hairPool = pool;
+    for (auto* hc : pool->GetComponentsInChildren<hairsalon::HairCreator>()) {
+        HairStats::hairCreators.emplace_back(hc);
+        for (Node* p = hc->node().GetChild(0); p; p = p->childCount() ? p->GetChild(0) : nullptr)
+            if (auto* b = p->GetComponent<engine::RigidBody2D>()) HairStats::pointsRb.emplace_back(b);
+    }
+    HairStats::activePointsRb = HairStats::pointsRb;
+}
+
+// The real salon with Abby, the brush picked.
+void BuildSalon() {
+    engine::ResetRegistry::ResetAll();
+    engine::Resources::Clear();
+    content::RegisterContent();
+    hairsalon::GameManager::selectedCharacterName = "Abby";
+    engine::SceneManager::LoadSceneNow("HairstylingScene");
+    for (int i = 0; i < 90; ++i) TheApp().Tick();  // loaded, seated, settled
+    if (auto* c = HairBehaviourController::Instance()) c->actionIndex = 0;
+}
+
+// A brush stroke that never ends: the finger sweeps back and forth across the hair.
+struct Stroke {
+    int frame = 0;
+    void Begin() {
+        engine::Input::QueuePointerDown(At(0));
+        TheApp().Tick();
+    }
+    void Next() { engine::Input::QueuePointerMove(At(++frame)); }
+    static Vec2 At(int f) {
+        const Vec2 screen = engine::Input::screenSize();
+        const float t = static_cast<float>(f) / 60.0f;
+        return {screen.x * (0.5f + 0.15f * std::sin(t * 2.6f)), screen.y * (0.55f + 0.12f * std::sin(t * 1.7f))};
+    }
+};
+
+struct Setup {
+    std::string name;
+    std::unique_ptr<RawCopy> raw;
+    std::vector<hairsalon::HairPointsPlacer*> placers;
+    Stroke stroke;
+};
+
+std::map<int, double> gAllocs;
+std::map<int, size_t> gPoints, gBodies;
+
+// 0: Abby in the salon; otherwise a stress head of that many strands.
+std::unique_ptr<Setup> gSetup;
+int gCurrent = -1;
+Setup& SetupOf(int strands) {
+    if (gCurrent == strands) return *gSetup;
+    gSetup.reset();
+    if (strands == 0)
+        BuildSalon();
+    else
+        BuildStressHead(strands);
+    gSetup = std::make_unique<Setup>();
+    gSetup->name = strands == 0 ? "Abby" : std::to_string(strands);
+    for (const auto& ref : hairsalon::HairStats::hairCreators)
+        if (auto* hc = ref.get())
+            if (auto* p = hc->GetComponent<hairsalon::HairPointsPlacer>()) gSetup->placers.push_back(p);
+    for (int i = 0; i < 60; ++i) TheApp().Tick();
+    gSetup->raw = std::make_unique<RawCopy>();
+    for (int i = 0; i < 50; ++i) gSetup->raw->world.Step(0.02f, 8, 3);
+    gSetup->stroke.Begin();
+    for (int i = 0; i < 120; ++i) {  // a warm stroke: the pick has spread, every buffer has grown
+        gSetup->stroke.Next();
+        TheApp().Tick();
+    }
+    gCurrent = strands;
+    gBodies[strands] = hairsalon::HairStats::activePointsRb.size();
+    return *gSetup;
+}
+
+
+void BM_Box2DStep(benchmark::State& state) {
+    Setup& s = SetupOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) s.raw->world.Step(0.02f, 8, 3);
+    state.SetLabel("baseline");
+}
+
+void BM_Frame(benchmark::State& state) {
+    Setup& s = SetupOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        s.stroke.Next();
+        TheApp().Tick();
+    }
+}
+
+void BM_StrandWork(benchmark::State& state) {
+    Setup& s = SetupOf(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        for (auto* p : s.placers) p->MovePoints();
+}
+
+void BM_Brush(benchmark::State& state) {
+    SetupOf(static_cast<int>(state.range(0)));
+    HairBehaviourController* c = HairBehaviourController::Instance();
+    auto* r = c ? c->GetComponent<hairsalon::Raycaster>() : nullptr;
+    if (!c || !r) {
+        state.SkipWithError("no styling controller");
+        return;
+    }
+    for (auto _ : state) {
+        c->Update();
+        r->Update();
+    }
+}
+
+void BM_Allocations(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Setup& s = SetupOf(n);
+    uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        s.stroke.Next();
+        const uint64_t before = bench_support::allocations.load();
+        TheApp().Tick();
+        allocs += bench_support::allocations.load() - before;
+        ++frames;
+    }
+    gAllocs[n] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    gPoints[n] = hairsalon::Raycaster::closestPoints.size();
+    state.counters["allocs_per_frame"] = gAllocs[n];
+}
+
+// 200 strands again, in a head built after the salon and the 1000-strand head were
+// destroyed and the heap was churned, so its nodes land wherever the allocator puts them.
+void BM_StrandWorkAfterOtherScenes(benchmark::State& state) {
+    SetupOf(0);
+    SetupOf(1000);
+    std::vector<std::unique_ptr<char[]>> churn;
+    for (size_t i = 0; i < 20000; ++i) churn.emplace_back(new char[16 + (i * 37) % 600]);
+    for (size_t i = 0; i < churn.size(); i += 2) churn[i].reset();
+    gCurrent = -1;
+    Setup& s = SetupOf(200);
+    for (auto _ : state)
+        for (auto* p : s.placers) p->MovePoints();
+    gCurrent = -1;  // later benchmarks build their own
+}
+
+BENCHMARK(BM_Box2DStep)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrandWork)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Brush)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Allocations)->Arg(0)->Arg(200)->Arg(1000)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrandWorkAfterOtherScenes)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    TheApp();
+    bench_support::TimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto us = [&reporter](const std::string& name) {
+        auto it = reporter.times.find(name);
+        return it == reporter.times.end() ? -1.0 : it->second;
+    };
+    std::printf("\nhead   bodies  box2d_step_us  frame_us  strand_work_us  work/box2d  brush_us  picked  allocs/frame\n");
+    for (int n : {0, 200, 1000}) {
+        const std::string arg = "/" + std::to_string(n);
+        const double raw = us("BM_Box2DStep" + arg), frame = us("BM_Frame" + arg), work = us("BM_StrandWork" + arg);
+        std::printf("%-5s  %6zu  %13.1f  %8.1f  %14.1f  %10.2f  %8.1f  %6zu  %12.2f\n", n ? std::to_string(n).c_str() : "Abby",
+                    gBodies.count(n) ? gBodies[n] : 0, raw, frame, work, raw > 0 ? work / raw : 0.0, us("BM_Brush" + arg),
+                    gPoints.count(n) ? gPoints[n] : 0, gAllocs.count(n) ? gAllocs[n] : -1.0);
+    }
+    const double raw200 = us("BM_Box2DStep/200"), rebuilt = us("BM_StrandWorkAfterOtherScenes/200");
+    if (raw200 > 0 && rebuilt > 0)
+        std::printf("200 (built after other scenes)  strand_work_us %.1f  work/box2d %.2f\n", rebuilt, rebuilt / raw200);
+    benchmark::Shutdown();
+    return 0;
+}
