@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "support/FrameDriver.h"
@@ -80,4 +83,22 @@ TEST_F(TransformTest, ReparentingKeepsWorldPose) {
     b->SetParent(nullptr, false);
     EXPECT_EQ(b->parent(), nullptr);
     EXPECT_EQ(a->childCount(), 0);
+}
+
+// Nodes made one after another sit next to each other, also after other scenes came and
+// went: a strand's points read their transforms from neighbouring memory.
+TEST(NodeStorage, NodesMadeInARowAreNeighboursWhateverCameBefore) {
+    testing_support::ResetEngine();
+    std::vector<Node*> old;
+    for (int i = 0; i < 300; ++i) old.push_back(Node::Create("old" + std::to_string(i)));
+    for (size_t i = 0; i < old.size(); i += 2) DestroyImmediate(old[i]);  // holes, newest last
+    for (int i = static_cast<int>(old.size()) - 1; i > 0; i -= 2) DestroyImmediate(old[static_cast<size_t>(i)]);
+    Node* prev = Node::Create("chain");
+    std::vector<const Node*> chain{prev};
+    for (int i = 0; i < 40; ++i) chain.push_back(prev = Node::Create(std::to_string(i), prev));
+    const auto stride = reinterpret_cast<uintptr_t>(chain[1]) - reinterpret_cast<uintptr_t>(chain[0]);
+    EXPECT_GE(stride, sizeof(Node));
+    for (size_t i = 1; i < chain.size(); ++i)
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(chain[i]) - reinterpret_cast<uintptr_t>(chain[i - 1]), stride) << i;
+    testing_support::ResetEngine();
 }
