@@ -13,10 +13,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "src/hair/HairStats.h"
 #include "src/presentation/AnimationsSwitcher.h"
 #include "src/presentation/DynamicAnimationsController.h"
+#include "src/presentation/UI_InfiniteScroll.h"
 
 namespace content {
 namespace {
@@ -120,9 +125,34 @@ void BuildButtons(Node* canvas) {
     canvas->AddComponent<AnimationNameLabel>()->label = name;
 }
 
+// An endless row of cards: drag it either way and it never ends.
+void BuildCardList(Node* canvas) {
+    Node* view = UiElement(canvas, "CardList", {0.5f, 0}, t::kListPosition, t::kListSize);
+    UiImage(view, CardSprite(static_cast<int>(t::kListSize.x), static_cast<int>(t::kListSize.y), {255, 255, 255, 120}, 60));
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    const float length = t::kCardSpacing * t::kListCards;
+    Node* content = UiElement(view, "Cards", {0.5f, 0.5f}, {0, 0}, {length, t::kCardSize});
+    scroll->content = content->GetComponent<engine::RectTransform>();
+    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = t::kCardSpacing - t::kCardSize;
+    row->childAlignment = engine::TextAnchor::MiddleLeft;
+    const Color32 colors[] = {{255, 170, 200, 255}, {150, 220, 190, 255}, {150, 200, 255, 255}, {255, 214, 120, 255}};
+    const Icon icons[] = {Icon::Star, Icon::Brush, Icon::Photo, Icon::Coin};
+    for (int i = 0; i < t::kListCards; ++i) {
+        Node* card = UiElement(content, "Card" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {t::kCardSize, t::kCardSize});
+        UiImage(card, CardSprite(static_cast<int>(t::kCardSize), static_cast<int>(t::kCardSize), colors[i % 4], 40));
+        Node* icon = UiElement(card, "Icon", {0.5f, 0.5f}, {0, 0}, {t::kCardSize * 0.6f, t::kCardSize * 0.6f});
+        UiImage(icon, IconSprite(icons[i % 4], static_cast<int>(t::kCardSize * 0.6f), {255, 255, 255, 255}));
+    }
+    view->AddComponent<hairsalon::UI_InfiniteScroll>()->distanceBetweenObjects = t::kCardSpacing;
+}
+
 void BuildInterface(engine::Scene& scene) {
     Node* canvas = UiCanvas(scene, "LabCanvas", 0);
     BuildButtons(canvas);
+    BuildCardList(canvas);
 }
 
 }  // namespace

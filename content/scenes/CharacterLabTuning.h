@@ -28,7 +28,7 @@ inline constexpr engine::Vec2 kNamePosition{360, -70}, kNameSize{620, 80};
 inline constexpr float kNameFont = 44;
 
 // The endless list of cards along the bottom.
-inline constexpr engine::Vec2 kListPosition{-320, 110}, kListSize{1100, 180};
+inline constexpr engine::Vec2 kListPosition{-320, 120}, kListSize{1100, 230};
 inline constexpr int kListCards = 8;
 inline constexpr float kCardSpacing = 250, kCardSize = 200;
 

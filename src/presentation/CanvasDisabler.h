@@ -1,0 +1,26 @@
+#pragma once
+// CanvasDisabler: ToggleCanvases flips every canvas the scene had at start, except
+// its own and those to avoid (so a panel can hide the rest of the screen and show it
+// again).
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace hairsalon {
+
+class CanvasDisabler : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Canvas>> canvasesToAvoid;
+    std::vector<engine::Ref<engine::Canvas>> sceneCanvases;  // remembered at start
+    engine::Ref<engine::Canvas> thisCanvas;
+
+    void ToggleCanvases();
+    void Start() override;
+};
+
+}  // namespace hairsalon
