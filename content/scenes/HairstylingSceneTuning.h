@@ -46,8 +46,8 @@ inline constexpr float kPointDistanceForStraightening = 0.5f;
 inline constexpr float kRootDistanceForStraightening = 1.0f;
 // Screen diagonal (inches) at which the brush pulls with its plain force: a large phone.
 inline constexpr float kDefaultScreenSize = 12.0f;
-// Seconds the brush's pull goes on after release (falling off as 1/t).
-inline constexpr float kInertiaTime = 0.02f;
+// Seconds the brush's pull goes on after release (falling off as 1/t): one frame of swing.
+inline constexpr float kInertiaTime = 0.01f;
 // How fast the eyes follow the finger (fraction per second).
 inline constexpr float kEyesFollowSpeed = 6.0f;
 // Shower: how fast the tint gets wet, how fast dye washes out, the downward push (N).
