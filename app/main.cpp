@@ -27,6 +27,7 @@
 #include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/DataManager.h"
+#include "src/salon/ThemeController.h"
 
 namespace {
 constexpr const char* kFirstScene = "Pellimo_Intro";
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     bool authoring = false;
     std::vector<std::string> configServers;
+    std::string theme;
     cli.add_flag("--headless", headless, "Run without a window or audio device, 1/60 s per frame");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(int64_t{1}, kMaxFrames));
     cli.add_option("--scene", scene, "Start in this scene instead of the intro (development)");
@@ -111,7 +113,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--authoring", authoring, "Saves write packaged defaults into the --assets-dir folder");
     cli.add_option("--config-server", configServers,
                    "Base URL of a configuration server; give it twice for primary and secondary");
+    cli.add_option("--theme", theme, "Salon theme for the whole run: urban, witch, royal, pirate, mermaid, alien or unicorn");
     CLI11_PARSE(cli, argc, argv);
+    if (!theme.empty() && hairsalon::ThemeController::ThemeFromName(theme) < 0) {
+        std::fprintf(stderr, "hairsalon: --theme must be one of urban, witch, royal, pirate, mermaid, alien, unicorn, not \"%s\"\n",
+                     theme.c_str());
+        return 2;
+    }
     if (authoring && assetsOption->count() == 0) {
         // Never the packaged folder by default: records written there ship to every new player.
         std::fprintf(stderr, "hairsalon: --authoring writes packaged default records; name the folder with --assets-dir\n");
@@ -148,6 +156,7 @@ int main(int argc, char** argv) {
     ReportUnusableFolders(dataDir, assetsDir, prefsDir);
     engine::Random::Seed(seed);
     hairsalon::DataManager::SetAuthoringEnvironment(authoring);
+    if (!theme.empty()) hairsalon::ThemeController::themeForRun = hairsalon::ThemeController::ThemeFromName(theme);
     hairsalon::SavedData::Init();
     content::RegisterContent();
 

@@ -12,6 +12,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/scenes/HairstylingSceneTuning.h"
+#include "content/scenes/SalonThemes.h"
 #include "content/scenes/SalonStyling.h"
 #include "content/sounds/SoundLayout.h"
 #include "content/ui/UiKit.h"
@@ -33,50 +34,12 @@ namespace ui = scenes_tuning;
 using engine::Color32;
 using engine::Node;
 
-class SalonMusic : public engine::Component {
-public:
-    void Start() override {
-        if (auto* s = hairsalon::SoundsController::Instance()) {
-            s->PlayWithFadeIn("HairstylingSoundTrackUrban");
-            s->PlayWithFadeIn("AmbienceUrban");
-        }
-    }
-};
-
-// The room: striped wall, three picture frames, a round mirror, a side table with
-// bottles, and the floor; 19.2 x 10.8 units at a scale of 5.
-std::shared_ptr<engine::Texture> RoomTexture() {
-    Canvas cv(384, 216);
-    cv.VerticalGradient(t::kWallBottom, t::kWallTop);
-    for (int x = 0; x < 384; x += 32) cv.RoundedRect(x, 46, x + 12.0f, 216, 0, t::kStripe);
-    cv.RoundedRect(0, 0, 384, 46, 0, t::kFloor);
-    cv.RoundedRect(0, 44, 384, 48, 0, Shade(t::kFloor, 0.85f));
-    for (int i = 0; i < 3; ++i) {
-        float x = 40 + i * 52.0f;
-        cv.RoundedRect(x, 150, x + 40, 190, 4, t::kFrame);
-        cv.RoundedRect(x + 4, 154, x + 36, 186, 2, Shade(t::kGlass, 0.95f));
-    }
-    cv.OutlinedEllipse(192, 130, 70, 80, t::kGlass, t::kFrame, 9);
-    cv.Ellipse(165, 160, 14, 24, {255, 255, 255, 150});
-    cv.RoundedRect(290, 46, 360, 100, 6, t::kTable);
-    cv.RoundedRect(286, 96, 364, 104, 3, Shade(t::kTable, 0.8f));
-    for (int i = 0; i < 4; ++i) {
-        float x = 296 + i * 16.0f;
-        cv.RoundedRect(x, 104, x + 11, 124 + (i % 2) * 6.0f, 3, t::kBottles[i]);
-        cv.RoundedRect(x + 3, 124 + (i % 2) * 6.0f, x + 8, 130 + (i % 2) * 6.0f, 2, Shade(t::kBottles[i], 0.7f));
-    }
-    return cv.ToTexture();
-}
-
 void BuildRoom(engine::Scene& scene) {
     AddMainCamera(scene, t::kWallTop);
-    Node* room = scene.CreateNode("Room");
-    room->transform().SetLocalScale({5, 5, 1});
-    AddSprite(*room, RoomTexture(), "Background", 0);
+    BuildSalonDecor(scene);
     Node* chair = scene.CreateNode("Chair");
     chair->transform().SetLocalPosition({t::kCharacterPosition.x, t::kCharacterPosition.y - 1.5f, 0});
     AddSprite(*chair, SalonChairTexture(t::kChair), "Background", 1);
-    scene.CreateNode("SalonMusic")->AddComponent<SalonMusic>();
 }
 
 // The tappable props on the wall and the floor.

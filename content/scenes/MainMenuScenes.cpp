@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "src/presentation/SoundsController.h"
 #include "src/salon/GameManager.h"
+#include "src/salon/ThemeSelectionController.h"
 
 namespace content {
 namespace {
@@ -34,6 +35,7 @@ void Build(engine::Scene& scene, bool withMap) {
     }
     UiButton(canvas, "PlayButton", {0.5f, 0.5f}, {0, -170}, t::kBigButton, t::kPink, Icon::Play, [] {
         hairsalon::GameManager::SelectStartingAction("Hairstyling");
+        hairsalon::ThemeSelectionController::SelectRandomTheme();
         GoTo("HairstylingScene")();
     });
     if (withMap)

@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -217,5 +219,17 @@ void Animator::SetFloat(std::string_view name, float value) { SetFloat(Parameter
 float Animator::GetFloat(std::string_view name) const { return GetFloat(FindParameter(name)); }
 void Animator::SetInteger(std::string_view name, int value) { SetInteger(ParameterId(name), value); }
 int Animator::GetInteger(std::string_view name) const { return GetInteger(FindParameter(name)); }
+
+std::vector<std::string> Animator::BoolParameterNames() const {
+    std::vector<std::string> names;
+    for (const Parameter& p : parameters_)
+        if (p.boolValue) names.push_back(p.name);
+    for (const AnimatorTransition& t : transitions_)
+        for (const AnimatorCondition& c : t.conditions)
+            if ((c.kind == AnimatorCondition::Kind::BoolTrue || c.kind == AnimatorCondition::Kind::BoolFalse) &&
+                std::find(names.begin(), names.end(), c.parameter) == names.end())
+                names.push_back(c.parameter);
+    return names;
+}
 
 }  // namespace engine

@@ -81,6 +81,8 @@ public:
     bool ConsumeTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
+    // Every bool parameter: those set and those the transitions test.
+    std::vector<std::string> BoolParameterNames() const;
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
