@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "publisher/TempDataFolder.h"
 #include "src/presentation/SoundsController.h"
+#include "src/publisher/storage/SavedData.h"
 #include "src/salon/GameManager.h"
 #include "src/salon/PlayerController.h"
 #include "src/salon/ScrollingBackground.h"
