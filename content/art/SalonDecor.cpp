@@ -1,5 +1,6 @@
 #include "content/art/SalonDecor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -783,7 +784,7 @@ Piece PieceOf(DecorPiece piece) {
     return {1, 1, {0.5f, 0.5f}, Wall};
 }
 
-// Painted once per run and size: scene loads only look pictures up.
+// Pictures by piece, theme and size; a revisit in the same theme only looks them up.
 std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Sprite>>& Cache() {
     static std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Sprite>> cache;
     return cache;
@@ -792,6 +793,14 @@ std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Sprite>>& Cache() {
 const bool kResetRegistered = engine::ResetRegistry::Register("SalonDecor", [] { Cache().clear(); });
 
 }  // namespace
+
+void ReleaseDecorExcept(int theme) {
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (std::get<1>(it->first) != theme && it->second.use_count() <= 1) it = cache.erase(it);
+        else ++it;
+    }
+}
 
 engine::Vec2 StarfieldSize() { return {50.3f, 27.0f}; }
 
@@ -805,8 +814,8 @@ std::shared_ptr<engine::Sprite> DecorSprite(DecorPiece piece, int theme, const S
     return sprite;
 }
 
-std::shared_ptr<engine::Sprite> PropSprite(SalonProp prop, float ppu) {
-    auto& sprite = Cache()[{100 + static_cast<int>(prop), 0, static_cast<int>(ppu * 4)}];
+std::shared_ptr<engine::Sprite> PropSprite(SalonProp prop, int theme, float ppu) {
+    auto& sprite = Cache()[{100 + static_cast<int>(prop), theme, static_cast<int>(ppu * 4)}];
     if (sprite) return sprite;
     const PropArt def = ArtOf(prop);
     Pic pic(def.w, def.h, ppu);

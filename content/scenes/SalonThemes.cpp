@@ -1,10 +1,13 @@
 #include "content/scenes/SalonThemes.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "content/scenes/SalonThemesTuning.h"
 #include "engine/core/Node.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,9 +31,47 @@ float PixelsPerUnit() {
     return std::clamp(static_cast<float>(h) / 10.0f, t::kMinPixelsPerUnit, t::kMaxPixelsPerUnit);
 }
 
-// A sprite node carrying ThemeProperties, hidden in every theme until `look` fills one in.
-ThemeProperties* ThemedSprite(Node* parent, engine::Scene& scene, const std::string& name, int order) {
-    Node* node = parent ? Node::Create(name, parent) : scene.CreateNode(name);
+// Pictures are painted for the theme being shown only; the others' are let go.
+class DecorPictures {
+public:
+    using Paint = std::function<std::shared_ptr<engine::Sprite>(int theme)>;
+
+    void Add(ThemeProperties* themed, Paint paint) { entries_.push_back({themed, std::move(paint)}); }
+    void AddStarfield(engine::SpriteRenderer* r) { starfield_.emplace_back(r); }
+
+    void Prepare(ThemeController::Theme theme) {
+        const int shown = static_cast<int>(theme);
+        for (Entry& e : entries_) {
+            ThemeProperties* p = e.themed.get();
+            if (!p) continue;
+            for (int i = 0; i < kThemes; ++i) p->Field(static_cast<ThemeController::Theme>(i)).sprite = nullptr;
+        }
+        ReleaseDecorExcept(shown);
+        for (Entry& e : entries_) {
+            ThemeProperties* p = e.themed.get();
+            if (!p) continue;
+            ThemeData& d = p->Field(theme);
+            if (!d.hide) d.sprite = e.paint(shown);
+        }
+        const bool space = SalonThemes()[static_cast<size_t>(shown)].starfield;
+        for (auto& ref : starfield_)
+            if (auto* r = ref.get()) r->sprite = space ? PropSprite(SalonProp::Starfield, shown, starfieldPpu) : nullptr;
+    }
+
+    float starfieldPpu = 0;
+
+private:
+    struct Entry {
+        engine::Ref<ThemeProperties> themed;
+        Paint paint;
+    };
+    std::vector<Entry> entries_;
+    std::vector<engine::Ref<engine::SpriteRenderer>> starfield_;
+};
+
+// A sprite node carrying ThemeProperties, hidden in every theme until Show.
+ThemeProperties* ThemedSprite(Node* parent, const std::string& name, int order) {
+    Node* node = Node::Create(name, parent);
     auto* r = node->AddComponent<engine::SpriteRenderer>();
     r->SetSortingLayerName("Background");
     r->sortingOrder = order;
@@ -39,14 +80,13 @@ ThemeProperties* ThemedSprite(Node* parent, engine::Scene& scene, const std::str
     return themed;
 }
 
-void Show(ThemeProperties* themed, int theme, std::shared_ptr<engine::Sprite> sprite, engine::Vec3 position) {
+void Show(ThemeProperties* themed, int theme, engine::Vec3 position) {
     ThemeData& d = themed->Field(static_cast<ThemeController::Theme>(theme));
     d.hide = false;
-    d.sprite = std::move(sprite);
     d.position = position;
 }
 
-void BuildPieces(engine::Scene& scene, Node* room, float ppu) {
+void BuildPieces(Node* room, DecorPictures& pictures, float ppu) {
     struct Spot {
         const char* name;
         DecorPiece piece;
@@ -60,34 +100,36 @@ void BuildPieces(engine::Scene& scene, Node* room, float ppu) {
                           {"Shelf", DecorPiece::Shelf, t::kShelfPosition, t::kRoomOrder},
                           {"Lamp", DecorPiece::Lamp, t::kLampPosition, t::kRoomOrder}};
     for (const Spot& s : spots) {
-        ThemeProperties* themed = ThemedSprite(room, scene, s.name, s.order);
-        for (int i = 0; i < kThemes; ++i) {
-            const SalonTheme& theme = SalonThemes()[static_cast<size_t>(i)];
-            if (s.piece == DecorPiece::Window && !theme.window) continue;
-            Show(themed, i, DecorSprite(s.piece, i, theme.palette, ppu), s.position);
-        }
+        ThemeProperties* themed = ThemedSprite(room, s.name, s.order);
+        for (int i = 0; i < kThemes; ++i)
+            if (s.piece != DecorPiece::Window || SalonThemes()[static_cast<size_t>(i)].window) Show(themed, i, s.position);
+        pictures.Add(themed, [piece = s.piece, ppu](int theme) {
+            return DecorSprite(piece, theme, SalonThemes()[static_cast<size_t>(theme)].palette, ppu);
+        });
     }
 }
 
 // One node per kind of prop, shown in the themes that list it.
-void BuildProps(engine::Scene& scene, Node* room, float ppu) {
+void BuildProps(Node* room, DecorPictures& pictures, float ppu) {
     std::vector<std::pair<SalonProp, ThemeProperties*>> made;
     for (int i = 0; i < kThemes; ++i) {
         for (const PropPlacement& p : SalonThemes()[static_cast<size_t>(i)].props) {
             auto it = std::find_if(made.begin(), made.end(), [&](auto& m) { return m.first == p.prop; });
             if (it == made.end()) {
                 const int order = p.prop == SalonProp::ThroneBack ? t::kThroneOrder : t::kPropOrder;
-                made.emplace_back(p.prop, ThemedSprite(room, scene, "Prop" + std::to_string(static_cast<int>(p.prop)), order));
+                ThemeProperties* themed = ThemedSprite(room, "Prop" + std::to_string(static_cast<int>(p.prop)), order);
+                pictures.Add(themed, [prop = p.prop, ppu](int theme) { return PropSprite(prop, theme, ppu); });
+                made.emplace_back(p.prop, themed);
                 it = made.end() - 1;
             }
-            Show(it->second, i, PropSprite(p.prop, ppu), p.position);
+            Show(it->second, i, p.position);
         }
     }
 }
 
 // The space view: two images a scroll step apart under a scaled parent, shown and
 // drifting only in the alien theme.
-void BuildSpaceView(engine::Scene& scene, ThemeController* controller, float ppu) {
+void BuildSpaceView(engine::Scene& scene, ThemeController* controller, DecorPictures& pictures, float ppu) {
     Node* view = scene.CreateNode("SpaceView");
     auto* themed = view->AddComponent<ThemeProperties>();
     for (int i = 0; i < kThemes; ++i) {
@@ -98,14 +140,14 @@ void BuildSpaceView(engine::Scene& scene, ThemeController* controller, float ppu
     auto* scroll = view->AddComponent<hairsalon::ScrollingBackground>();
     scroll->scrollSpeed = t::kStarfieldScrollSpeed;
     scroll->themeController = controller;
-    auto sprite = PropSprite(SalonProp::Starfield, ppu * t::kStarfieldScale);
+    pictures.starfieldPpu = ppu * t::kStarfieldScale;
     for (float x : {-hairsalon::ScrollingBackground::STEP, 0.0f}) {
         Node* image = Node::Create("SpaceImage", view);
         image->transform().SetLocalPosition({x, 0, 0});
         auto* r = image->AddComponent<engine::SpriteRenderer>();
-        r->sprite = sprite;
         r->SetSortingLayerName("Background");
         r->sortingOrder = t::kStarfieldOrder;
+        pictures.AddStarfield(r);
     }
 }
 
@@ -149,11 +191,13 @@ const std::array<SalonTheme, 7>& SalonThemes() {
 
 void BuildSalonDecor(engine::Scene& scene) {
     const float ppu = PixelsPerUnit();
+    auto pictures = std::make_shared<DecorPictures>();
     Node* room = scene.CreateNode("Room");
-    BuildPieces(scene, room, ppu);
-    BuildProps(scene, room, ppu);
+    BuildPieces(room, *pictures, ppu);
+    BuildProps(room, *pictures, ppu);
     auto* controller = scene.CreateNode("ThemeController")->AddComponent<ThemeController>();
-    BuildSpaceView(scene, controller, ppu);
+    BuildSpaceView(scene, controller, *pictures, ppu);
+    controller->onThemeChanging = [pictures](ThemeController::Theme theme) { pictures->Prepare(theme); };
 }
 
 }  // namespace content

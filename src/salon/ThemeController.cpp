@@ -84,6 +84,7 @@ void ThemeController::CollectThemedObjects() {
 
 void ThemeController::ChangeTheme(int themeIndex) {
     selectedTheme = ThemeFromInt(themeIndex);
+    if (onThemeChanging) onThemeChanging(selectedTheme);
     CollectThemedObjects();
     for (const engine::Ref<ThemeProperties>& ref : themed_) {
         ThemeProperties* p = ref.get();

@@ -1,6 +1,7 @@
 #pragma once
 // ThemeController: one in the salon. When the salon starts it takes the quest's or
 // the stored theme, starts the theme's music and dresses every themed object.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     static inline int themeForRun = -1;
 
     Theme selectedTheme = Theme::urban;
+    // Called with the theme just before it is applied (the scene prepares its pictures).
+    std::function<void(Theme)> onThemeChanging;
     // The scene's prefix of the soundtrack names.
     std::string soundTrackPrefix = "Hairstyling";
 
