@@ -516,7 +516,7 @@ void Cauldron(Pic& a) {
 }
 
 void Bats(Pic& a) {
-    const double spots[3][3] = {{0.8, 0.7, 0.8}, {2.2, 1.0, 1.0}, {3.4, 0.5, 0.7}};
+    const double spots[3][3] = {{0.7, 0.7, 0.8}, {1.9, 1.0, 1.0}, {3.0, 0.5, 0.7}};
     for (auto& s : spots) {
         const double x = s[0], y = s[1], k = s[2];
         const Color32 bat{70, 50, 90, 255};
@@ -589,12 +589,12 @@ void Chest(Pic& a) {
     a.Rect(0.15, 0.85, w - 0.15, 1.3, 0.35, Shade(kWood, 1.1f));
     for (double x : {0.5, w - 0.5}) a.Rect(x - 0.08, 0.05, x + 0.08, 1.28, 0.03, kGold, 0.03);
     a.Rect(w / 2 - 0.14, 0.65, w / 2 + 0.14, 0.95, 0.04, kGold, 0.03);
-    for (int i = 0; i < 5; ++i) a.Oval(0.5 + i * 0.32, 1.35 + (i % 2) * 0.06, 0.13, 0.08, kGold, 0.02);
+    for (int i = 0; i < 4; ++i) a.Oval(0.5 + i * 0.3, 1.35 + (i % 2) * 0.06, 0.13, 0.08, kGold, 0.02);
 }
 
 void Shells(Pic& a) {
     auto scallop = [&](double cx, double y, double s, Color32 c) {
-        for (int i = -3; i <= 3; ++i) a.Oval(cx + i * 0.12 * s, y + 0.4 * s - std::abs(i) * 0.05 * s, 0.14 * s, 0.42 * s, c, 0.03);
+        for (int i = -3; i <= 3; ++i) a.Oval(cx + i * 0.12 * s, y + 0.48 * s - std::abs(i) * 0.05 * s, 0.14 * s, 0.42 * s, c, 0.03);
         a.Rect(cx - 0.18 * s, y, cx + 0.18 * s, y + 0.12 * s, 0.05, Shade(c, 0.9f), 0.03);
     };
     scallop(0.8, 0.05, 1.6, {255, 180, 200, 255});
@@ -618,7 +618,7 @@ void Coral(Pic& a) {
     const Color32 c{255, 120, 140, 255};
     const double cx = a.w() / 2;
     for (double ang : {-0.6, -0.2, 0.25, 0.65}) {
-        const double x1 = cx + std::sin(ang) * 1.3, y1 = 0.2 + std::cos(ang) * 1.6;
+        const double x1 = cx + std::sin(ang) * 1.1, y1 = 0.2 + std::cos(ang) * 1.6;
         a.Line(cx, 0.15, x1, y1, Edge(c), 0.3);
         a.Line(cx, 0.15, x1, y1, c, 0.2);
         a.Oval(x1, y1, 0.13, 0.13, c, 0.03);
@@ -746,20 +746,20 @@ PropArt ArtOf(SalonProp prop) {
         case SalonProp::Poster: return {1.6, 2.1, {0.5f, 0.5f}, Poster};
         case SalonProp::Stool: return {1.6, 1.6, {0.5f, 0}, Stool};
         case SalonProp::Cauldron: return {2.6, 2.4, {0.5f, 0}, Cauldron};
-        case SalonProp::Bats: return {4.2, 1.6, {0.5f, 0.5f}, Bats};
+        case SalonProp::Bats: return {3.6, 1.6, {0.5f, 0.5f}, Bats};
         case SalonProp::Pumpkin: return {1.8, 1.5, {0.5f, 0}, Pumpkin};
         case SalonProp::ThroneBack: return {5.4, 5.6, {0.5f, 0}, ThroneBack};
         case SalonProp::Banner: return {1.8, 2.6, {0.5f, 0.5f}, Banner};
         case SalonProp::Barrels: return {2.8, 3.1, {0.5f, 0}, Barrels};
         case SalonProp::ShipWheel: return {2.4, 2.4, {0.5f, 0.5f}, ShipWheel};
-        case SalonProp::Chest: return {2.2, 1.6, {0.5f, 0}, Chest};
+        case SalonProp::Chest: return {1.9, 1.6, {0.5f, 0}, Chest};
         case SalonProp::Shells: return {3.4, 1.5, {0.5f, 0}, Shells};
         case SalonProp::Bubbles: return {1.4, 4.8, {0.5f, 0}, Bubbles};
-        case SalonProp::Coral: return {2.8, 2.1, {0.5f, 0}, Coral};
+        case SalonProp::Coral: return {2.0, 2.1, {0.5f, 0}, Coral};
         case SalonProp::Robot: return {1.8, 2.9, {0.5f, 0}, Robot};
         case SalonProp::Rocket: return {1.8, 2.9, {0.5f, 0}, Rocket};
         case SalonProp::Starfield: return {StarfieldSize().x, StarfieldSize().y, {0.5f, 0.5f}, Starfield};
-        case SalonProp::Rainbow: return {3.6, 2.0, {0.5f, 0}, RainbowProp};
+        case SalonProp::Rainbow: return {3.2, 1.8, {0.5f, 0}, RainbowProp};
         case SalonProp::Clouds: return {3.4, 2.0, {0.5f, 0.5f}, Clouds};
         case SalonProp::Cupcake: return {1.6, 2.3, {0.5f, 0}, Cupcake};
     }

@@ -11,14 +11,15 @@ inline constexpr engine::Vec3 kWindowPosition{-4.7f, 1.7f, 0.0f};
 inline constexpr engine::Vec3 kMirrorPosition{0.0f, 1.1f, 0.0f};
 inline constexpr engine::Vec3 kShelfPosition{6.3f, 0.4f, 0.0f};
 inline constexpr engine::Vec3 kLampPosition{-2.5f, 5.0f, 0.0f};
-// Props: on the floor left of the chair, right of it, high on the wall right of the mirror,
+// Props: on the floor left of the chair, right of the vending machine, high on the wall right of the mirror,
 // behind the chair, beside the mirror, the unicorn's rainbow and clouds.
 inline constexpr engine::Vec3 kFloorLeft{-3.7f, -4.6f, 0.0f};
-inline constexpr engine::Vec3 kFloorRight{3.6f, -4.6f, 0.0f};
-inline constexpr engine::Vec3 kWallHigh{3.3f, 2.9f, 0.0f};
+inline constexpr engine::Vec3 kFloorRight{5.9f, -4.7f, 0.0f};
+inline constexpr engine::Vec3 kWallHigh{3.2f, 2.9f, 0.0f};
+inline constexpr engine::Vec3 kBats{2.7f, 3.9f, 0.0f};
 inline constexpr engine::Vec3 kBehindChair{0.0f, -3.6f, 0.0f};
 inline constexpr engine::Vec3 kBesideMirror{-2.6f, -2.2f, 0.0f};
-inline constexpr engine::Vec3 kRainbow{3.5f, 1.5f, 0.0f};
+inline constexpr engine::Vec3 kRainbow{3.2f, 1.3f, 0.0f};
 inline constexpr engine::Vec3 kHighClouds{3.0f, 4.2f, 0.0f};
 
 // Sorting orders in the "Background" layer: the chair is 1 and the wall props 2.
