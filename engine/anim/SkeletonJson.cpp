@@ -51,6 +51,13 @@ float Number(const json& obj, const std::string& path, const char* key, float fa
     return v;
 }
 
+// Whole numbers that must fit an int (draw orders, event values).
+int Integer(const json& obj, const std::string& path, const char* key, int fallback) {
+    const float v = Number(obj, path, key, static_cast<float>(fallback));
+    if (v != std::floor(v) || std::fabs(v) > 1e6f) throw ReadError(At(path, key), "expected a whole number within +-1000000");
+    return static_cast<int>(v);
+}
+
 std::string String(const json& obj, const std::string& path, const char* key) {
     const json& v = Member(obj, path, key);
     if (!v.is_string() || v.get_ref<const std::string&>().empty())
@@ -180,7 +187,7 @@ private:
             slot.bone = BoneRef(s, p, "bone");
             if (s.contains("attachment") && !s["attachment"].is_null()) slot.attachment = NameId(String(s, p, "attachment"));
             if (s.contains("color")) slot.color = ParseColor(s["color"], At(p, "color"));
-            slot.order = static_cast<int>(Number(s, p, "order", static_cast<float>(i)));
+            slot.order = Integer(s, p, "order", static_cast<int>(i));
             d_.slots.push_back(std::move(slot));
         }
     }
@@ -233,7 +240,7 @@ private:
             EventData ev;
             ev.name = String(e, p, "name");
             if (d_.FindEvent(ev.name) >= 0) throw ReadError(At(p, "name"), "expected a name not used by another event");
-            ev.intValue = static_cast<int>(Number(e, p, "int", 0));
+            ev.intValue = Integer(e, p, "int", 0);
             ev.floatValue = Number(e, p, "float", 0);
             if (e.contains("string")) ev.stringValue = String(e, p, "string");
             d_.events.push_back(std::move(ev));

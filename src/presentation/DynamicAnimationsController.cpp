@@ -55,10 +55,14 @@ void DynamicAnimationsController::Start() {
     if (!anim || !anim->Initialize()) return;
     const engine::Node* parent = node().parent();
     if (!parent || parent->name != "WinCharacter") anim->SetAnimationName(kRestingIdle);
-    engine::Ref<DynamicAnimationsController> self(this);
-    anim->state()->AddCompleteListener([self](const engine::TrackEntry& e) {
-        if (auto* c = self.get(); c && e.track == 0) c->OnComplete();
-    });
+    if (!listening_) {
+        listening_ = true;
+        engine::Ref<DynamicAnimationsController> self(this);
+        anim->state()->AddCompleteListener([self](const engine::TrackEntry& e) {
+            if (auto* c = self.get(); c && e.track == 0) c->OnComplete();
+        });
+    }
+    eyeIndices_.clear();
     for (const std::string& bone : eyeBones) eyeIndices_.push_back(anim->data()->FindBone(bone));
 }
 

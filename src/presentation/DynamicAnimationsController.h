@@ -84,7 +84,7 @@ private:
     std::string shown_;  // full name of the request being shown (storage reused)
     std::vector<int> eyeIndices_;
     engine::Vec3 lookTarget_{};
-    bool looking_ = false, eyesMoved_ = false;
+    bool looking_ = false, eyesMoved_ = false, listening_ = false;
 };
 
 }  // namespace hairsalon

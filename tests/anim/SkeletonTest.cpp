@@ -186,6 +186,9 @@ TEST_F(SkeletonTest, MalformedFilesNameTheFault) {
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "S", "bone": "a", "color": "fffff"}]})",
          "bad.json: /slots/0/color: expected a colour \"rrggbbaa\""},
         {R"([1])", "bad.json: : expected an object"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "S", "bone": "a", "order": 1e12}]})",
+         "bad.json: /slots/0/order: expected a whole number within +-1000000"},
+        {R"({"bones": [{"name": "a", "rotation": 1e300}]})", "bad.json: /bones/0/rotation: expected a finite number"},
     };
     for (auto [text, want] : cases) {
         auto r = SkeletonJson::Read(text, "bad.json");
@@ -215,4 +218,29 @@ TEST_F(SkeletonTest, ComponentPosesFollowersAndKeepsThePlayingAnimation) {
     EXPECT_NEAR(hand->transform().eulerAngles().z, 10 + 90 * (t + 1 / 60.0f) / 0.5f, 0.5f);
     anim->SetAnimationName("missing");
     EXPECT_EQ(anim->AnimationName(), "swing");
+}
+
+TEST_F(SkeletonTest, DamagedDocumentsGiveAnErrorOrASkeletonNeverACrash) {
+    // Bytes flipped, dropped and repeated at seeded places across the whole document.
+    const std::string doc = kDoc;
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    const char noise[] = "{}[],:\"0-e.9nul";
+    int rejected = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string s = doc;
+        for (int k = 0; k < 1 + round % 4; ++k) {
+            const size_t at = next() % s.size();
+            switch (next() % 3) {
+                case 0: s[at] = noise[next() % (sizeof(noise) - 1)]; break;
+                case 1: s.erase(at, 1 + next() % 8); break;
+                default: s.insert(at, s.substr(next() % s.size(), 1 + next() % 12)); break;
+            }
+        }
+        auto r = SkeletonJson::Read(s, "damaged.json");
+        if (r.data) continue;
+        ++rejected;
+        EXPECT_TRUE(r.error.starts_with("damaged.json: ")) << r.error;
+    }
+    EXPECT_GT(rejected, 200);
 }
