@@ -17,6 +17,8 @@
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairStats.h"
 #include "src/hair/Raycaster.h"
+#include "engine/render/ParticleSystem.h"
+#include "src/presentation/DynamicAnimationsController.h"
 #include "src/presentation/TweenAnimator.h"
 #include "src/salon/Character.h"
 #include "src/salon/GameManager.h"
@@ -318,4 +320,37 @@ TEST_F(StylingTest, ShowerDarkensTheHairUnderItAndTheDryerBringsItBack) {
     UiFrames(90);
     ReleaseAt({-3, 0, 0});
     EXPECT_EQ(Tint(s), Color32(128, 128, 128, 128));
+}
+
+TEST_F(StylingTest, ReleasingThePointerStopsTheSprayAtOnce) {
+    Strand(0);
+    auto* spray = Node::Create("Spray")->AddComponent<ParticleSystem>();
+    spray->emission.rateOverTime = 40;
+    spray->Play();
+    hbc->coloringParticles = spray;
+    PressAt({0, 1, 0});
+    UiFrames(3);
+    EXPECT_EQ(spray->emission.rateOverTime, 40);
+    ReleaseAt({0, 1, 0});
+    EXPECT_EQ(spray->emission.rateOverTime, 0);
+}
+
+TEST_F(StylingTest, TheEyesFollowTheTouchWhileStylingAndGoHomeAfter) {
+    Node* s = Strand(0);
+    Node* customer = Node::Find("Customer");
+    auto* dac = customer->AddComponent<hairsalon::DynamicAnimationsController>();
+    Node* eyes = Node::Create("EyesTarget");
+    eyes->transform().SetPosition({0, 2, 0});
+    hbc->eyesFollowSpeed = 10;
+    hbc->actionIndex = static_cast<int>(Action::brush);
+    UiFrames(3);
+    const Vec3 touch = PointOf(s, 8) + Vec3{1.5f, 0, 0};
+    PressAt(PointOf(s, 8));
+    for (int i = 1; i <= 30; ++i) MoveToWorld(touch);
+    EXPECT_TRUE(dac->looking());
+    EXPECT_LT((eyes->transform().position() - touch).Length(), 0.1f);
+    ReleaseAt(touch);
+    UiFrames(60);
+    EXPECT_FALSE(dac->looking());
+    EXPECT_LT((eyes->transform().position() - Vec3{0, 2, 0}).Length(), 0.05f);
 }
