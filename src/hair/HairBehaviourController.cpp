@@ -88,9 +88,12 @@ void HairBehaviourController::SetUpScene() {
     screenSizeInInches = std::sqrt(screen.x * screen.x + screen.y * screen.y) / engine::Device::screenDpi();
 }
 
-// The character may be placed after the controller started (the loader runs its own Start).
+// The character may be placed after the controller started (the loader runs its own Start):
+// looked for again whenever the registry loads hair, not every frame.
 void HairBehaviourController::ResolveCharacter() {
-    if (!characterInfo) {
+    if (!characterInfo && !(searchedPool_ == HairStats::hairPool && searchedOnce_)) {
+        searchedPool_ = HairStats::hairPool;
+        searchedOnce_ = true;
         selectedCharacter = Node::Find(GameManager::selectedCharacterName);
         if (Node* c = selectedCharacter.get()) {
             characterInfo = c->GetComponent<Character>();
