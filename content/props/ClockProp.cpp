@@ -130,8 +130,9 @@ json Skeleton() {
         AnimJson("Click_03", 1.5f)
             .Picture("Door", {{0, "doorClosed"}, {0.1f, "doorOpen"}, {1.35f, "doorClosed"}})
             .Picture("Bird", {{0, nullptr}, {0.1f, "bird"}, {1.3f, nullptr}})
-            .Move("bird", {{0, 0, -0.1f}, {0.3f, 0.05f, 0.42f}, {0.5f, 0.05f, 0.36f}, {0.7f, 0.05f, 0.45f}, {0.9f, 0.05f, 0.36f},
+            .Move("bird", {{0, 0, -0.1f}, {0.3f, 0.05f, 0.5f}, {0.5f, 0.05f, 0.42f}, {0.7f, 0.05f, 0.52f}, {0.9f, 0.05f, 0.42f},
                            {1.3f, 0, -0.1f}, {1.5f, 0, -0.1f}})
+            .Scale("bird", {{0, 0.6f, 0.6f}, {0.3f, 1.5f, 1.5f}, {1.1f, 1.5f, 1.5f}, {1.3f, 0.6f, 0.6f}})
             .Rotate("body", {{0, 0}, {0.3f, -3}, {0.7f, 3}, {1.1f, -2}, {1.5f, 0}})
             .Take(),
     });
