@@ -7,11 +7,13 @@
 #include "content/scenes/StrandLab.h"
 #include "content/scenes/UILab.h"
 #include "content/templates/HairTemplates.h"
+#include "content/templates/ToolParticles.h"
 
 namespace content {
 
 void RegisterContent() {
     RegisterHairTemplates();
+    RegisterToolParticles();
     RegisterStrandLab();
     RegisterUILab();
     RegisterAbby();

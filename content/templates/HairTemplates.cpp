@@ -28,6 +28,8 @@ void RegisterHairTemplates() {
         });
     });
     engine::Resources::RegisterTemplate("Root", [](engine::Node& root) {
+        // The grower's curl leaves the pinned root alone.
+        root.tag = "FirstPoint";
         root.layer = engine::Physics2D::kHairLayer;
         RigidBody2D::Settings s;
         // Pinned to the head: it follows its node wherever the head goes.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody2D.h"
@@ -59,6 +60,8 @@ HairBehaviourController::HairBehaviourController() {
     currentActions[static_cast<size_t>(Action::brush)] = [this] { BrushHair(); };
     currentActions[static_cast<size_t>(Action::dry)] = [this] { DryHair(); };
     currentActions[static_cast<size_t>(Action::wash)] = [this] { WashHair(); };
+    currentActions[static_cast<size_t>(Action::grow)] = [this] { GrowHair(); };
+    currentActions[static_cast<size_t>(Action::cut)] = [this] { CutHair(); };
 }
 
 void HairBehaviourController::Awake() {
@@ -75,6 +78,8 @@ void HairBehaviourController::SetUpScene() {
     foamCanFollow = true;
     Input::SetMultiTouchEnabled(GameManager::dressupSelected);
     initialEmissionRate = INITIAL_EMISSION_RATE;
+    cuttingParticles1 = engine::Resources::LoadTemplate("CuttingParticles1");
+    cuttingParticles2 = engine::Resources::LoadTemplate("CuttingParticles2");
     if (Node* target = Node::Find("DryerTarget")) {
         dryerTargetTransform = target;
         hairFollower = target->parent();
@@ -528,6 +533,170 @@ void HairBehaviourController::CalculateColors(const Node& node, const std::vecto
     const float fraction = nearest > 0 ? Time::deltaTime() * speed / nearest : 1.0f;
     colors[static_cast<size_t>(index)] = Color32::Lerp(colors[static_cast<size_t>(index)], finalColor, fraction);
     tempColor = colors[static_cast<size_t>(index)];
+}
+
+// ---- hair grower ----
+
+int HairBehaviourController::GrowLengthClass(int points, int initial) {
+    if (points <= initial / 3) return 0;
+    return points <= 2 * initial / 3 ? 1 : 2;
+}
+
+int HairBehaviourController::CutLengthClass(int points, int initial) {
+    if (points < initial / 3) return 0;
+    return points < 2 * initial / 3 ? 1 : 2;
+}
+
+void HairBehaviourController::ChangeHairMaterial(HairCreator& hc, int lengthClass) {
+    hc.chosenTextureLength = std::clamp(lengthClass, 0, HairCreator::TOTAL_MATERIAL_SIZES - 1);
+    engine::MeshRenderer* r = hc.meshRenderer.get();
+    HairCreator::MaterialPtr chosen = hc.ChosenMaterial();
+    if (!r || !chosen) return;
+    // The strand draws from its own copy; a new copy only when the picture changes.
+    const auto current = r->sharedMaterial();
+    if (!current || current->mainTexture != chosen->mainTexture) r->SetSharedMaterial(chosen->Clone());
+    r->material()->SetColor32(tintColor, hc.currentMaterialColor);
+}
+
+void HairBehaviourController::RotateHair(Node& node) {
+    const float step = Clamp01(Time::deltaTime());
+    for (Node* n = &node; n && n->childCount() > 0; n = n->GetChild(0)) {
+        if (n->tag == "FirstPoint") continue;
+        float angle = n->transform().localEulerAngles().z;
+        if (angle > 180) angle -= 360;
+        n->transform().SetLocalEulerAngles({0, 0, angle + (15 - angle) * step});
+    }
+}
+
+Color32 HairBehaviourController::NaturalHairColor() const {
+    const Character* character = characterInfo.get();
+    return character ? character->defaultHairColor : Color32{255, 255, 255, 255};
+}
+
+void HairBehaviourController::ColorScalpAround(Vec3 position) {
+    engine::MeshFilter* scalp = HairStats::hairScalp.get();
+    if (!scalp || !scalp->mesh) return;
+    const std::vector<Vec3>& vertices = scalp->mesh->vertices();
+    const Color32 natural = NaturalHairColor();
+    const int n = static_cast<int>(std::min(vertices.size(), scalpColors.size()));
+    for (int i = 0; i < n; ++i)
+        CalculateColors(scalp->node(), vertices, scalpColors, i, scalpColoringSpeed / 10, natural, position, 0.15f, false);
+    scalp->mesh->SetColors(scalpColors);
+}
+
+void HairBehaviourController::GrowStrand(HairCreator& hc) {
+    const float g = Time::deltaTime() * hairGrowingSpeed;
+    Node* root = hc.node().childCount() > 0 ? hc.node().GetChild(0) : nullptr;
+    const Vec3 rootAt = root ? root->transform().position() : hc.node().transform().position();
+    for (Node* n = root; n; n = n->childCount() > 0 ? n->GetChild(0) : nullptr) {
+        const Vec3 s = n->transform().localScale();
+        // A factor whose next step would reach the limit stays where it is.
+        if (!(s.x + g < growLimit)) continue;
+        if (!soundPlayed) {
+            if (auto* sounds = Sounds()) sounds->PlayWithPreLoop("HairGrowerInAction");
+            soundPlayed = true;
+        }
+        n->transform().SetLocalScale({s.x + g, s.y + g, s.z + g});
+        ColorScalpAround(rootAt);
+        RotateHair(*n);
+        for (const auto& ref : hc.sparkleSystems)
+            if (engine::ParticleSystem* ps = ref.get()) ps->Play(false);
+    }
+    hc.RecalculateMass();
+    hc.RecalculateCurrentPointsCount();
+    ChangeHairMaterial(hc, GrowLengthClass(hc.maxPointsCount, hc.initialPointsCount));
+    followTarget = true;
+}
+
+void HairBehaviourController::GrowHair() {
+    auto& picked = Raycaster::closestPoints;
+    if (Input::GetMouseButtonDown(0)) {
+        PlayReaction("HairGrow", 1, 3, false);
+        StopInertia();
+        if (!picked.empty()) {
+            if (auto* sounds = Sounds()) sounds->PlayWithPreLoop("HairGrowerInAction");
+            soundPlayed = true;
+        }
+    }
+    FreezeRotation(true);
+    if (Input::GetMouseButton(0) && canAct) {
+        for (int p : picked.points()) {
+            HairCreator* hc = HairPointIndex::StrandOf(p);
+            // Each strand grows once per frame, however many of its points are picked.
+            if (!hc || hc->isInteracting) continue;
+            hc->isInteracting = true;
+            currentHc = hc;
+            GrowStrand(*hc);
+        }
+    }
+    ResetTriggers(false);
+}
+
+// ---- scissors ----
+
+void HairBehaviourController::SetCuttingParticlesOrder(int order) { cuttingOrder_ = order; }
+
+Color32 HairBehaviourController::ClippingColor(HairCreator& hc, Vec3 at) const {
+    Color32 found{0, 0, 0, 0};
+    const engine::Transform& t = hc.node().transform();
+    const size_t n = std::min(hc.verts.size(), hc.colors.size());
+    // Root to tip; the last vertex near the cut wins.
+    for (size_t i = 0; i < n; ++i)
+        if (const Vec3 d = t.TransformPoint(hc.verts[i]) - at; Vec3::Dot(d, d) < 0.4f) found = hc.colors[i];
+    return found;
+}
+
+void HairBehaviourController::ThrowClippings(Vec3 at, Color32 color) {
+    for (const engine::Template* t : {cuttingParticles1, cuttingParticles2}) {
+        if (!t) continue;
+        Node* burst = engine::Resources::Instantiate(*t, at, {0, 0, 0});
+        if (!burst) continue;
+        for (auto* ps : burst->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+            ps->main.startColor = ps->main.startColor2 = engine::Color::From32(color);
+            ps->sortingOrder = cuttingOrder_;
+        }
+    }
+}
+
+void HairBehaviourController::CutAt(int point) {
+    RigidBody2D* body = HairPointIndex::Body(point);
+    HairCreator* hc = HairPointIndex::StrandOf(point);
+    if (!body || !hc) return;
+    Node& n = body->node();
+    // Only "1" to "9" are cut: never the "Root", the tip or the points from "10" on.
+    if (n.childCount() == 0 || n.name.size() != 1 || n.name[0] < '1' || n.name[0] > '9') return;
+    if (n.transform().lossyScale() == Vec3{0, 0, 0}) return;
+    if (auto* sounds = Sounds()) sounds->PlayOnce("ScissorsInAction");
+    currentHc = hc;
+    for (Node* c = &n; c; c = c->childCount() > 0 ? c->GetChild(0) : nullptr) c->transform().SetLocalScale({0, 0, 0});
+    hc->maxPointsCount = static_cast<int>(std::floor(hc->pointsPerSegment * static_cast<float>(n.name[0] - '1')));
+    ChangeHairMaterial(*hc, CutLengthClass(hc->maxPointsCount, hc->initialPointsCount));
+    hc->RecalculateMass();
+    hc->RecalculateCurrentPointsCount();
+    const Vec3 at = n.transform().position();
+    SetCuttingParticlesOrder(hc->isBackHair ? 0 : 100);
+    ThrowClippings(at, ClippingColor(*hc, at));
+    followTarget = true;
+}
+
+void HairBehaviourController::CutHair() {
+    engine::TrailRenderer* trail = trailRenderer.get();
+    if (trail) trail->node().transform().SetPosition(screenToWorldMousePos);
+    if (Input::GetMouseButtonDown(0)) {
+        if (canAnimate) {
+            PlayReaction("Scissors", 1, 3, false);
+            animationDelay_ = StartSequence(WaitForAnimationsDelay(ANIMATION_DELAY));
+        }
+        if (trail) trail->SetEnabled(true);
+        StopInertia();
+    }
+    if (Input::GetMouseButton(0) && canAct) {
+        cuttingSelected = true;
+        if (trail && !trail->enabled()) trail->SetEnabled(true);
+        for (int p : Raycaster::closestPoints.points()) CutAt(p);
+        // Foam on cut hair pops with the shampoos.
+    }
+    Raycaster::closestPoints.Clear();
 }
 
 }  // namespace hairsalon

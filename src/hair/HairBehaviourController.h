@@ -34,6 +34,7 @@ class MeshRenderer;
 class Node;
 class ParticleSystem;
 class TrailRenderer;
+struct Template;
 }  // namespace engine
 
 namespace hairsalon {
@@ -110,6 +111,9 @@ public:
     engine::Ref<DynamicAnimationsController> dac;
     float screenSizeInInches = 0;
     engine::Ref<engine::MeshRenderer> hairScalpRenderer;
+    // The clippings thrown out by a cut ("CuttingParticles1", "CuttingParticles2").
+    const engine::Template* cuttingParticles1 = nullptr;
+    const engine::Template* cuttingParticles2 = nullptr;
     float initialEmissionRate = INITIAL_EMISSION_RATE;
 
     // --- shared state of the styling scene ---
@@ -174,6 +178,19 @@ public:
     // The dryer's reaction for the angle (degrees) from the wind to its target: 2 from the
     // left, 1 from the right, 3 from above or below.
     static int DryerReactionIndex(float angle);
+    // Scissors and grower.
+    void GrowHair();
+    void CutHair();
+    // The strand's length class and the material of that class and its texture type; the
+    // strand's tint is kept.
+    static void ChangeHairMaterial(HairCreator& hc, int lengthClass);
+    // Bends every node from `node` down (the tip and "FirstPoint" nodes excepted) towards 15 degrees.
+    static void RotateHair(engine::Node& node);
+    void SetCuttingParticlesOrder(int order);
+    // Length classes (0 short, 1 medium, 2 long) of a strand of `points` ribbon points out of
+    // `initial`, after growing and after cutting; the borders fall on different sides.
+    static int GrowLengthClass(int points, int initial);
+    static int CutLengthClass(int points, int initial);
     // One wash step of an 8-bit colour towards `target`: the exact target once a step stalls.
     static engine::Color32 WashStep(engine::Color32 c, engine::Color32 target, float fraction);
 
@@ -203,7 +220,15 @@ private:
     void PlayReaction(std::string_view name, int from, int to, bool loop);
     // The eyes follow the animation again, or look at the eyes target.
     void EyesFollowAnimation(bool follow);
+    void GrowStrand(HairCreator& hc);
+    // Re-colours the scalp round `position` towards the character's natural hair colour.
+    void ColorScalpAround(engine::Vec3 position);
+    void CutAt(int point);
+    engine::Color32 ClippingColor(HairCreator& hc, engine::Vec3 at) const;
+    void ThrowClippings(engine::Vec3 at, engine::Color32 color);
+    engine::Color32 NaturalHairColor() const;
 
+    int cuttingOrder_ = 100;
     engine::SequenceHandle lastInertia_;
     engine::SequenceHandle animationDelay_;
     engine::SequenceHandle scalpDrying_;

@@ -7,6 +7,7 @@
 
 #include "content/templates/HairTemplates.h"
 #include "content/templates/StrandBuilder.h"
+#include "content/templates/ToolParticles.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
@@ -198,9 +199,14 @@ TEST_F(StylingTest, AStillPointerPicksNothingNewButTheGrowerRepicks) {
     const int dragged = hc->numDraggedPoints;
     UiFrames(5);
     EXPECT_EQ(hc->numDraggedPoints, dragged);
+    Raycaster::closestPoints.Clear();
+    UiFrames(2);
+    EXPECT_TRUE(Raycaster::closestPoints.empty());
+    // The grower clears the strands' counts every frame and picks them again.
     hbc->actionIndex = static_cast<int>(Action::grow);
     UiFrames(2);
-    EXPECT_GT(hc->numDraggedPoints, dragged);
+    EXPECT_FALSE(Raycaster::closestPoints.empty());
+    EXPECT_GT(hc->numDraggedPoints, 0);
 }
 
 TEST_F(StylingTest, ShowerHeadShowsOnlyForWashingAndTheSelectionIsKept) {
@@ -353,4 +359,126 @@ TEST_F(StylingTest, TheEyesFollowTheTouchWhileStylingAndGoHomeAfter) {
     UiFrames(60);
     EXPECT_FALSE(dac->looking());
     EXPECT_LT((eyes->transform().position() - Vec3{0, 2, 0}).Length(), 0.05f);
+}
+
+// ---- scissors and grower ----
+
+namespace {
+float ScaleOf(Node* strand, int i) {
+    Node* p = strand->GetChild(0);
+    for (int k = 0; k < i; ++k) p = p->GetChild(0);
+    return p->transform().localScale().x;
+}
+size_t Clippings() { return Node::FindAllWithTag("Clippings").size(); }
+}  // namespace
+
+TEST(StylingRules, LengthClassBordersFallDifferentlyForGrowAndCut) {
+    struct Case {
+        int points, grow, cut;
+    };
+    for (Case c : {Case{0, 0, 0}, Case{15, 0, 0}, Case{16, 0, 1}, Case{17, 1, 1}, Case{31, 1, 1}, Case{32, 1, 2},
+                   Case{33, 2, 2}, Case{48, 2, 2}}) {
+        EXPECT_EQ(HairBehaviourController::GrowLengthClass(c.points, 48), c.grow) << c.points;
+        EXPECT_EQ(HairBehaviourController::CutLengthClass(c.points, 48), c.cut) << c.points;
+    }
+}
+
+class ScissorsGrowerTest : public StylingTest {
+protected:
+    void SetUp() override {
+        StylingTest::SetUp();
+        content::RegisterToolParticles();
+        hbc->hairGrowingSpeed = 0.6f;
+        hbc->growLimit = 1.5f;
+        // Picks one point at a time (points lie about 0.21 apart).
+        Raycaster::raycastRadius = 0.004f;
+    }
+    void TearDown() override {
+        Raycaster::raycastRadius = Raycaster::DEFAULT_RAYCAST_RADIUS;
+        StylingTest::TearDown();
+    }
+    // A short sweep across point `i` of `s` with the selected tool; the pointer stays down.
+    void SweepOver(Node* s, int i) {
+        const Vec3 at = PointOf(s, i);
+        PressAt(at + Vec3{-0.02f, 0, 0});
+        MoveToWorld(at + Vec3{0.02f, 0, 0});
+    }
+};
+
+TEST_F(ScissorsGrowerTest, CutAtAPointLeavesTheSegmentsAboveAndASweepOverACutPointDoesNothing) {
+    Node* s = Strand(0);
+    HairCreator* hc = s->GetComponent<HairCreator>();
+    UiFrames(3);
+    actions->SetStandardAction(static_cast<int>(Action::cut));
+    SweepOver(s, 4);
+    EXPECT_EQ(hc->maxPointsCount, 12);
+    EXPECT_EQ(hc->chosenTextureLength, 0);
+    EXPECT_FLOAT_EQ(ScaleOf(s, 4), 0);
+    EXPECT_FLOAT_EQ(ScaleOf(s, 3), 1);
+    EXPECT_EQ(Clippings(), 2u);
+    // The burst is tinted like the hair it came from.
+    auto* burst = Node::FindAllWithTag("Clippings")[0]->GetComponent<ParticleSystem>();
+    EXPECT_EQ(burst->main.startColor.To32(), (Color32{200, 40, 40, 255}));
+    ReleaseAt(PointOf(s, 3));
+    // Already cut: no new clippings, nothing changes.
+    const Vec3 stub = s->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->GetChild(0)->transform().position();
+    PressAt(stub + Vec3{-0.02f, 0, 0});
+    MoveToWorld(stub + Vec3{0.02f, 0, 0});
+    EXPECT_EQ(Clippings(), 2u);
+    EXPECT_EQ(hc->maxPointsCount, 12);
+    ReleaseAt(stub);
+}
+
+TEST_F(ScissorsGrowerTest, CutAtOneEmptiesTheStrandAndTheGrowerRaisesItFromZero) {
+    Node* s = Strand(0);
+    HairCreator* hc = s->GetComponent<HairCreator>();
+    UiFrames(3);
+    actions->SetStandardAction(static_cast<int>(Action::cut));
+    SweepOver(s, 1);
+    ReleaseAt(PointOf(s, 1));
+    EXPECT_EQ(hc->maxPointsCount, 0);
+    UiFrames(2);
+    EXPECT_TRUE(hc->verts.empty());
+    // A still finger with the scissors cuts nothing new.
+    Raycaster::raycastRadius = 0.6f;
+    hbc->actionIndex = static_cast<int>(Action::cut);
+    PressAt(PointOf(s, 0));
+    UiFrames(5);
+    EXPECT_EQ(Clippings(), 2u);
+    ReleaseAt(PointOf(s, 0));
+    // The grower picks the root with a still finger and grows every factor from 0.
+    actions->SetStandardAction(static_cast<int>(Action::grow));
+    PressAt(PointOf(s, 0));
+    UiFrames(10);
+    EXPECT_GT(ScaleOf(s, 1), 0);
+    EXPECT_GT(ScaleOf(s, 12), 0);
+    EXPECT_GT(hc->maxPointsCount, 0);
+    ReleaseAt(PointOf(s, 0));
+}
+
+TEST_F(ScissorsGrowerTest, AStillFingerKeepsGrowingButNeverToTheLimitAndTheClassFollows) {
+    Node* s = Strand(0);
+    HairCreator* hc = s->GetComponent<HairCreator>();
+    UiFrames(3);
+    actions->SetStandardAction(static_cast<int>(Action::cut));
+    SweepOver(s, 5);
+    ReleaseAt(PointOf(s, 5));
+    ASSERT_EQ(hc->maxPointsCount, 16);
+    EXPECT_EQ(hc->chosenTextureLength, 1);  // medium after a cut to 16
+    actions->SetStandardAction(static_cast<int>(Action::grow));
+    Raycaster::raycastRadius = 0.6f;
+    PressAt(PointOf(s, 1));
+    ui_test::UiFrame();
+    const float first = ScaleOf(s, 1);
+    UiFrames(3);
+    EXPECT_GT(ScaleOf(s, 1), first);
+    UiFrames(240);
+    for (int i = 0; i <= 12; ++i) EXPECT_LT(ScaleOf(s, i), hbc->growLimit) << i;
+    // A step short of the limit: the last step did not fit.
+    EXPECT_GT(ScaleOf(s, 1), hbc->growLimit - 0.6f / 60.0f - 1e-4f);
+    EXPECT_EQ(hc->maxPointsCount, 48);
+    EXPECT_EQ(hc->chosenTextureLength, 2);
+    // The curl bends the grown part, the pinned root stays.
+    EXPECT_NE(s->GetChild(0)->GetChild(0)->transform().localEulerAngles().z, 0);
+    ReleaseAt(PointOf(s, 1));
 }
