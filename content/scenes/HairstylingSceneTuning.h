@@ -85,6 +85,11 @@ inline constexpr float kShowerSlideTime = 0.45f;
 // Where the eyes look when nothing is touched, and the dryer's target: the head centre (world).
 inline constexpr engine::Vec3 kEyesHome{0.0f, 1.1f, 0.0f};
 inline constexpr engine::Vec3 kDryerTarget{0.0f, 1.2f, 0.0f};
+// Pictures of the brush and the dryer under the finger: painted size (pixels), scale, colours.
+inline constexpr int kCursorPixels = 160;
+inline constexpr float kCursorScale = 1.1f;
+inline constexpr engine::Color32 kBrushPictureColor{232, 96, 150, 255};
+inline constexpr engine::Color32 kDryerPictureColor{240, 170, 60, 255};
 // Tool bar: button size and spacing (reference pixels), left edge of the screen.
 inline constexpr float kToolButton = 190.0f;
 inline constexpr float kToolSpacing = 220.0f;

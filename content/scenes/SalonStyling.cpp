@@ -5,11 +5,14 @@
 #include "content/art/SceneArt.h"
 #include "content/art/ToolArt.h"
 #include "content/scenes/HairstylingSceneTuning.h"
+#include "content/scenes/ToolCursor.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,7 +32,7 @@ using hairsalon::HairBehaviourController;
 using Action = ActionsController::Action;
 
 // Draw orders in "Default": the tools pass in front of the hair (front strands take up to 99).
-constexpr int kWaterOrder = 120, kShowerOrder = 121, kWindOrder = 122, kTrailOrder = 123;
+constexpr int kWaterOrder = 120, kShowerOrder = 121, kWindOrder = 122, kTrailOrder = 123, kCursorOrder = 124;
 
 void SetTuning(HairBehaviourController& c) {
     c.hairDragWhenBrushing = t::kHairDragWhenBrushing;
@@ -128,6 +131,17 @@ void BuildDryer(engine::Scene& scene, HairBehaviourController& c) {
     ps->overLifetime.endSize = 1.6f;
     c.windWrapper = wind;
     c.dryerParticleSystem = ps;
+    // The dryer itself sits behind the wind, its nozzle where the wind starts.
+    Node* dryer = Node::Create("HairDryerPicture", wind);
+    auto* picture = AddSprite(*dryer, IconSprite(Icon::HairDryer, t::kCursorPixels, t::kDryerPictureColor)->texture(),
+                              "Default", kCursorOrder, {0.16f, 0.63f});
+    picture->flipX = true;
+    dryer->transform().SetLocalScale({t::kCursorScale, t::kCursorScale, 1});
+    auto* cursor = dryer->AddComponent<ToolCursor>();
+    cursor->controller = &c;
+    cursor->action = static_cast<int>(Action::dry);
+    cursor->followTouch = false;
+    cursor->keepUpright = true;
     Node* follower = scene.CreateNode("HairFollower");
     Node* target = Node::Create("DryerTarget", follower);
     target->transform().SetPosition(t::kDryerTarget);
@@ -145,6 +159,17 @@ void BuildTrail(engine::Scene& scene, HairBehaviourController& c) {
     trail->endColor = {1, 0.85f, 0.95f, 0};
     trail->SetEnabled(false);
     c.trailRenderer = trail;
+}
+
+// The brush under the finger, its bristles on the touch.
+void BuildBrushPicture(engine::Scene& scene, HairBehaviourController& c) {
+    Node* brush = scene.CreateNode("BrushPicture");
+    AddSprite(*brush, IconSprite(Icon::Brush, t::kCursorPixels, t::kBrushPictureColor)->texture(), "Default",
+              kCursorOrder, {0.5f, 0.8f});
+    brush->transform().SetLocalScale({t::kCursorScale, t::kCursorScale, 1});
+    auto* cursor = brush->AddComponent<ToolCursor>();
+    cursor->controller = &c;
+    cursor->action = static_cast<int>(Action::brush);
 }
 
 ActionsController* Actions() {
@@ -176,6 +201,7 @@ void BuildStyling(engine::Scene& scene) {
     Node* shower = BuildShower(scene, *c);
     BuildDryer(scene, *c);
     BuildTrail(scene, *c);
+    BuildBrushPicture(scene, *c);
     scene.CreateNode("EyesTarget")->transform().SetPosition(t::kEyesHome);
     auto* actions = node->AddComponent<ActionsController>();
     actions->hairBehaviourController = c;
