@@ -2,6 +2,7 @@
 
 #include "content/characters/Abby.h"
 #include "content/scenes/CharacterLab.h"
+#include "content/scenes/DressUpLab.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/SalonLab.h"
 #include "content/scenes/StrandLab.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterAbby();
     RegisterSalonLab();
     RegisterCharacterLab();
+    RegisterDressUpLab();
     RegisterGameScenes();
 }
 

@@ -9,6 +9,7 @@
 #include "content/art/Canvas.h"
 #include "content/art/SceneArt.h"
 #include "content/characters/AbbySkeleton.h"
+#include "content/characters/CharacterClothes.h"
 #include "content/characters/AbbyTuning.h"
 #include "content/characters/ScalpGrid.h"
 #include "content/sounds/SceneSounds.h"
@@ -142,6 +143,7 @@ void BuildAbby(Node& root) {
     skeleton->Follow(*AddPart(root, "Face", t::kHeadX, t::kHeadY), "head");
     skeleton->Follow(*AddPart(root, "Nose", t::kHeadX, t::kHeadY + kR * t::kNoseY), "head", {0, kR * t::kNoseY});
 
+    AddDressUpLoader(root);
     Node* sounds = BuildCharacterSounds(root);
     auto* animations = root.AddComponent<hairsalon::DynamicAnimationsController>();
     animations->characterAnimator = skeleton;

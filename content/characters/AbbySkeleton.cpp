@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/characters/AbbyArt.h"
+#include "content/characters/AbbyClothes.h"
 #include "content/characters/AbbyTuning.h"
 #include "content/templates/SkeletonDoc.h"
 #include "engine/core/Resources.h"
@@ -353,6 +354,7 @@ std::string AbbySkeletonJson() {
     doc["bones"] = Bones();
     doc["slots"] = Slots();
     doc["skins"] = Skins();
+    AddAbbyClothes(doc);
     json& anims = doc["animations"] = json::array();
     for (json part : {Idles(), Brushes(), Grows(), Scissors(), Colors(), Stylings(), Dryers(), Poses(), Thanks()})
         for (json& a : part) anims.push_back(std::move(a));

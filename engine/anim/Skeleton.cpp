@@ -19,6 +19,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
 bool Skeleton::SetSkins(std::span<const std::string> names) {
     skinBySlot_.assign(data_->slots.size(), {});
     skinNames_.clear();
+    own_.clear();
     bool ok = true;
     auto add = [&](int skin) {
         for (const SkinData::Entry& e : data_->skins[static_cast<size_t>(skin)].entries) {
@@ -94,8 +95,41 @@ const RegionAttachment* Skeleton::SlotAttachment(int slot) const {
     const int name = slots_[static_cast<size_t>(slot)].attachment;
     if (name < 0) return nullptr;
     for (const SkinEntry& e : skinBySlot_[static_cast<size_t>(slot)])
-        if (e.name == name) return &data_->attachments[static_cast<size_t>(e.attachment)];
+        if (e.name == name) {
+            const size_t index = static_cast<size_t>(e.attachment);
+            return index < data_->attachments.size() ? &data_->attachments[index] : &own_[index - data_->attachments.size()];
+        }
     return nullptr;
+}
+
+std::vector<Skeleton::SkinAttachment> Skeleton::SkinAttachments() const {
+    std::vector<SkinAttachment> out;
+    for (size_t slot = 0; slot < skinBySlot_.size(); ++slot)
+        for (const SkinEntry& e : skinBySlot_[slot]) out.push_back({static_cast<int>(slot), e.name});
+    return out;
+}
+
+bool Skeleton::RemoveSkinAttachment(int slot, int name) {
+    if (slot < 0 || static_cast<size_t>(slot) >= skinBySlot_.size()) return false;
+    auto& list = skinBySlot_[static_cast<size_t>(slot)];
+    auto it = std::find_if(list.begin(), list.end(), [&](const SkinEntry& e) { return e.name == name; });
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+bool Skeleton::ReplaceSkinAttachment(int slot, int name, std::shared_ptr<Sprite> sprite) {
+    if (slot < 0 || static_cast<size_t>(slot) >= skinBySlot_.size()) return false;
+    auto& list = skinBySlot_[static_cast<size_t>(slot)];
+    auto it = std::find_if(list.begin(), list.end(), [&](const SkinEntry& e) { return e.name == name; });
+    if (it == list.end()) return false;
+    const size_t index = static_cast<size_t>(it->attachment);
+    RegionAttachment copy = index < data_->attachments.size() ? data_->attachments[index] : own_[index - data_->attachments.size()];
+    copy.sprite = std::move(sprite);
+    copy.PlaceVertices();
+    own_.push_back(std::move(copy));
+    it->attachment = static_cast<int>(data_->attachments.size() + own_.size() - 1);
+    return true;
 }
 
 bool Skeleton::SetAttachment(std::string_view slotName, std::string_view attachmentName) {

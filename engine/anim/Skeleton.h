@@ -40,6 +40,18 @@ public:
     bool SetSkins(std::span<const std::string> names);
     const std::vector<std::string>& skins() const { return skinNames_; }
 
+    // --- the composed skin, changed in place (a costume's parts put on or taken off) ---
+    struct SkinAttachment {
+        int slot;
+        int name;  // index into data().attachmentNames
+    };
+    // Every attachment of the composed skin, slot by slot.
+    std::vector<SkinAttachment> SkinAttachments() const;
+    // Takes the attachment off the slot's entry of the composed skin; false when there is none.
+    bool RemoveSkinAttachment(int slot, int name);
+    // Shows a copy of the slot's attachment of that name with `sprite` instead; false when there is none.
+    bool ReplaceSkinAttachment(int slot, int name, std::shared_ptr<Sprite> sprite);
+
     // Every bone and slot back to the set-up pose (slots to what SetAttachment/SetSlotColor last set).
     void SetToSetupPose();
     void SetBonesToSetupPose();
@@ -72,6 +84,8 @@ private:
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::string> skinNames_;
     std::vector<std::vector<SkinEntry>> skinBySlot_;
+    // Attachments made by ReplaceSkinAttachment; an entry's index past the data's counts into these.
+    std::vector<RegionAttachment> own_;
     std::vector<BonePose> bones_;
     std::vector<BoneWorld> worlds_;
     std::vector<Slot> slots_;

@@ -1,8 +1,22 @@
 #include "engine/anim/SkeletonData.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/render/Sprite.h"
 
 namespace engine {
+
+void RegionAttachment::PlaceVertices() {
+    vertices.clear();
+    if (!sprite) return;
+    const float rad = offset.rotation * 3.14159265358979f / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    for (Vec2 v : sprite->vertices()) {
+        const float x = v.x * offset.scaleX, y = v.y * offset.scaleY;
+        vertices.push_back({offset.x + c * x - s * y, offset.y + s * x + c * y});
+    }
+}
 namespace {
 
 template <class V, class F>

@@ -47,6 +47,8 @@ struct RegionAttachment {
     BonePose offset;
     // The sprite's mesh moved into bone space, computed at load.
     std::vector<Vec2> vertices;
+    // Fills `vertices` from the sprite and the offset.
+    void PlaceVertices();
 };
 
 // A named set of attachments per slot. Skins compose: a later skin's entry replaces an earlier

@@ -223,12 +223,7 @@ private:
         r.sprite = Resources::Find<Sprite>(sprite);
         if (!r.sprite) throw ReadError(At(p, "sprite"), "expected the name of a sprite in Resources, not \"" + sprite + "\"");
         r.offset = ParsePose(a, p);
-        const float rad = r.offset.rotation * 3.14159265358979f / 180.0f;
-        const float c = std::cos(rad), s = std::sin(rad);
-        for (Vec2 v : r.sprite->vertices()) {
-            const float x = v.x * r.offset.scaleX, y = v.y * r.offset.scaleY;
-            r.vertices.push_back({r.offset.x + c * x - s * y, r.offset.y + s * x + c * y});
-        }
+        r.PlaceVertices();
         d_.attachments.push_back(std::move(r));
         return static_cast<int>(d_.attachments.size() - 1);
     }

@@ -1,0 +1,406 @@
+#include "content/characters/AbbyClothes.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "content/art/Canvas.h"
+#include "content/art/Painter.h"
+#include "content/characters/AbbyTuning.h"
+#include "content/characters/CharacterClothes.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+
+namespace content {
+namespace {
+namespace t = abby_tuning;
+using engine::Color32;
+using json = nlohmann::json;
+constexpr double kPi = std::numbers::pi;
+constexpr double kLine = 0.05;  // outline, units
+constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kGold{246, 196, 72, 255};
+
+Color32 Edge(Color32 c) { return Shade(c, t::kOutline); }
+
+// A picture of `w` x `h` units painted in units (origin bottom-left), kept in Resources.
+class Art {
+public:
+    Art(double w, double h) : p_(static_cast<int>(std::ceil(w * t::kArtPixelsPerUnit)), static_cast<int>(std::ceil(h * t::kArtPixelsPerUnit))), w_(w), h_(h) {
+        cairo_scale(p_.cr(), t::kArtPixelsPerUnit, t::kArtPixelsPerUnit);
+    }
+    Painter& p() { return p_; }
+    cairo_t* c() { return p_.cr(); }
+    double w() const { return w_; }
+    double h() const { return h_; }
+    void Rect(double x0, double y0, double x1, double y1, double r, Color32 fill, double line = kLine) {
+        p_.RoundedRectPath(x0, y0, x1, y1, r);
+        if (line > 0) p_.FillOutlined(fill, Edge(fill), line);
+        else p_.Fill(fill);
+    }
+    void Oval(double cx, double cy, double rx, double ry, Color32 fill, double line = kLine) {
+        if (line > 0) p_.Ellipse(cx, cy, rx, ry, fill, Edge(fill), line);
+        else p_.Ellipse(cx, cy, rx, ry, fill);
+    }
+    void Poly(std::initializer_list<std::pair<double, double>> pts, Color32 fill, double line = kLine) {
+        cairo_new_path(c());
+        for (auto [x, y] : pts) cairo_line_to(c(), x, y);
+        cairo_close_path(c());
+        if (line > 0) p_.FillOutlined(fill, Edge(fill), line);
+        else p_.Fill(fill);
+    }
+    void Line(double x0, double y0, double x1, double y1, Color32 col, double width) {
+        cairo_new_path(c());
+        cairo_move_to(c(), x0, y0);
+        cairo_line_to(c(), x1, y1);
+        p_.Stroke(col, width);
+    }
+    void Star(double cx, double cy, double r, Color32 fill, double line = 0) {
+        cairo_new_path(c());
+        for (int i = 0; i < 10; ++i) {
+            const double rr = i % 2 ? r * 0.45 : r, a = kPi / 2 + i * kPi / 5;
+            cairo_line_to(c(), cx + rr * std::cos(a), cy + rr * std::sin(a));
+        }
+        cairo_close_path(c());
+        if (line > 0) p_.FillOutlined(fill, Edge(fill), line);
+        else p_.Fill(fill);
+    }
+    void Keep(const std::string& name, engine::Vec2 pivot) {
+        auto sprite = engine::Sprite::Create(p_.ToTexture(), {}, pivot, t::kArtPixelsPerUnit);
+        sprite->name = name;
+        engine::Resources::Add<engine::Sprite>("Abby/" + name, sprite);
+    }
+
+private:
+    Painter p_;
+    double w_, h_;
+};
+
+// ---- the outfit on the body ----
+
+void Pattern(Art& a, const Outfit& o, double x0, double y0, double x1, double y1) {
+    cairo_save(a.c());
+    cairo_rectangle(a.c(), x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(a.c());
+    const double w = x1 - x0, h = y1 - y0;
+    switch (o.pattern) {
+        case Outfit::Pattern::Dots:
+            for (int i = 0; i < 12; ++i) a.Oval(x0 + w * (0.15 + 0.23 * (i % 4) + 0.1 * (i / 4 % 2)), y0 + h * (0.2 + 0.3 * (i / 4)), 0.07, 0.07, o.second, 0);
+            break;
+        case Outfit::Pattern::Stars:
+            for (int i = 0; i < 7; ++i) a.Star(x0 + w * (0.15 + 0.14 * i), y0 + h * (0.3 + 0.35 * (i % 2)), 0.14, o.second);
+            break;
+        case Outfit::Pattern::Stripes:
+            for (double y = y0 + 0.1; y < y1; y += 0.32) a.Rect(x0 - 0.1, y, x1 + 0.1, y + 0.15, 0, o.second, 0);
+            break;
+        case Outfit::Pattern::Scales:
+            for (int row = 0; row < 8; ++row)
+                for (double x = x0 + (row % 2) * 0.15; x < x1 + 0.2; x += 0.3) {
+                    cairo_new_path(a.c());
+                    cairo_arc(a.c(), x, y1 - row * 0.22, 0.15, kPi, 2 * kPi);
+                    a.p().Stroke(o.second, 0.04);
+                }
+            break;
+        case Outfit::Pattern::Rainbow: {
+            const Color32 bands[] = {{255, 150, 170, 255}, {255, 200, 130, 255}, {255, 240, 150, 255},
+                                     {170, 230, 170, 255}, {150, 200, 255, 255}, {200, 170, 250, 255}};
+            for (int i = 0; i < 6; ++i) a.Rect(x0 - 0.1, y0 + i * h / 6, x1 + 0.1, y0 + (i + 1) * h / 6 + 0.01, 0, bands[i], 0);
+            break;
+        }
+        case Outfit::Pattern::Buttons:
+            for (int i = 0; i < 4; ++i) a.Oval((x0 + x1) / 2, y0 + h * (0.2 + 0.2 * i), 0.07, 0.07, o.second, 0.02);
+            break;
+        case Outfit::Pattern::Flowers:
+            for (int i = 0; i < 6; ++i) {
+                const double fx = x0 + w * (0.2 + 0.3 * (i % 3)), fy = y0 + h * (0.3 + 0.4 * (i / 3));
+                for (int k = 0; k < 5; ++k) a.Oval(fx + 0.08 * std::cos(k * 1.26), fy + 0.08 * std::sin(k * 1.26), 0.06, 0.06, o.second, 0);
+                a.Oval(fx, fy, 0.04, 0.04, kGold, 0);
+            }
+            break;
+        case Outfit::Pattern::Panel:
+            a.Rect((x0 + x1) / 2 - 0.3, y0 + h * 0.45, (x0 + x1) / 2 + 0.3, y0 + h * 0.75, 0.06, o.second);
+            for (int i = 0; i < 3; ++i) a.Oval((x0 + x1) / 2 - 0.15 + i * 0.15, y0 + h * 0.6, 0.04, 0.04, {255, 120, 200, 255}, 0);
+            break;
+        case Outfit::Pattern::None:
+            break;
+    }
+    cairo_restore(a.c());
+}
+
+void Body(Art& a, const Outfit& o) {
+    const double w = t::kBodyWidth, h = t::kBodyHeight, cx = a.w() / 2, y0 = (a.h() - h) / 2;
+    for (double side : {-1.0, 1.0}) a.Oval(cx + side * w * 0.22, y0 + h * 0.08, w * 0.17, h * 0.07, t::kFur);
+    a.Oval(cx, y0 + h * 0.45, w * 0.36, h * 0.42, t::kFur);
+    const double top = y0 + h * 0.71;
+    if (o.dress) {
+        // A bodice and a wide skirt.
+        a.Rect(cx - w * 0.3, y0 + h * 0.4, cx + w * 0.3, top, w * 0.12, o.main);
+        a.Poly({{cx - w * 0.3, y0 + h * 0.45}, {cx + w * 0.3, y0 + h * 0.45}, {cx + w * 0.46, y0 + h * 0.14}, {cx - w * 0.46, y0 + h * 0.14}}, o.main);
+        Pattern(a, o, cx - w * 0.46, y0 + h * 0.14, cx + w * 0.46, top);
+        a.Rect(cx - w * 0.47, y0 + h * 0.12, cx + w * 0.47, y0 + h * 0.17, 0.04, o.trim);
+    } else {
+        // Trousers and a shirt or coat.
+        for (double side : {-1.0, 1.0})
+            a.Rect(cx + side * w * 0.17 - w * 0.13, y0 + h * 0.1, cx + side * w * 0.17 + w * 0.13, y0 + h * 0.42, 0.12, o.second);
+        a.Rect(cx - w * 0.34, y0 + h * 0.3, cx + w * 0.34, top, w * 0.13, o.main);
+        Pattern(a, o, cx - w * 0.34, y0 + h * 0.3, cx + w * 0.34, top);
+        a.Rect(cx - w * 0.35, y0 + h * 0.32, cx + w * 0.35, y0 + h * 0.38, 0.03, o.trim);
+        a.Rect(cx - 0.12, y0 + h * 0.31, cx + 0.12, y0 + h * 0.39, 0.03, kGold, 0.02);
+    }
+    switch (o.collar) {
+        case Outfit::Collar::Ermine:
+            a.Rect(cx - w * 0.32, top - 0.22, cx + w * 0.32, top + 0.12, 0.15, kWhite);
+            for (int i = 0; i < 5; ++i) a.Oval(cx - w * 0.24 + i * w * 0.12, top - 0.05, 0.03, 0.05, {40, 40, 50, 255}, 0);
+            break;
+        case Outfit::Collar::Shells:
+            for (double side : {-1.0, 1.0})
+                for (int k = -2; k <= 2; ++k) a.Oval(cx + side * 0.35 + k * 0.07, top - 0.2, 0.09, 0.24, o.second, 0.02);
+            break;
+        case Outfit::Collar::Scarf: {
+            const Color32 c[] = {{255, 150, 170, 255}, {255, 230, 140, 255}, {150, 200, 255, 255}};
+            for (int i = 0; i < 3; ++i) a.Rect(cx - w * 0.3, top - 0.1 - i * 0.12, cx + w * 0.3, top + 0.02 - i * 0.12, 0.05, c[i], 0);
+            a.Rect(cx + 0.2, top - 1.0, cx + 0.45, top - 0.1, 0.08, c[0]);
+            break;
+        }
+        case Outfit::Collar::Ruff:
+            for (int i = 0; i < 7; ++i) a.Oval(cx - w * 0.27 + i * w * 0.09, top - 0.02, 0.14, 0.12, kWhite, 0.03);
+            break;
+        case Outfit::Collar::None:
+            a.Oval(cx, top, w * 0.2, h * 0.05, o.trim);
+            break;
+    }
+}
+
+void Arm(Art& a, const Outfit& o) {
+    const double w = a.w(), h = a.h(), cx = w / 2;
+    a.p().RoundedRectPath(cx - w * 0.3, h * 0.06, cx + w * 0.3, h * 0.92, w * 0.3);
+    a.p().FillOutlined(t::kFur, Edge(t::kFur), kLine);
+    // Long sleeves for a suit, a puff for a dress.
+    if (o.dress) a.Oval(cx, h * 0.82, w * 0.44, h * 0.13, o.main);
+    else a.Rect(cx - w * 0.36, h * 0.35, cx + w * 0.36, h * 0.95, w * 0.3, o.main);
+}
+
+// ---- headwear, drawn over the hair, its pivot at the bottom centre ----
+
+void Hat(Art& a, Outfit::Hat hat, const Outfit& o) {
+    const double w = a.w(), cx = w / 2;
+    switch (hat) {
+        case Outfit::Hat::Witch:
+            a.Oval(cx, 0.22, w * 0.48, 0.16, o.main);
+            a.Poly({{cx - 0.5, 0.25}, {cx + 0.5, 0.25}, {cx + 0.2, 1.1}, {cx + 0.55, 1.5}, {cx - 0.05, 1.25}}, o.main);
+            a.Rect(cx - 0.48, 0.25, cx + 0.48, 0.45, 0.04, o.second);
+            a.Rect(cx - 0.12, 0.27, cx + 0.12, 0.43, 0.02, kGold, 0.02);
+            break;
+        case Outfit::Hat::Crown:
+            a.Poly({{cx - 0.6, 0.1}, {cx - 0.7, 0.8}, {cx - 0.35, 0.45}, {cx, 0.95}, {cx + 0.35, 0.45}, {cx + 0.7, 0.8}, {cx + 0.6, 0.1}}, kGold);
+            for (double dx : {-0.3, 0.0, 0.3}) a.Oval(cx + dx, 0.28, 0.08, 0.08, dx ? Color32{220, 60, 90, 255} : Color32{80, 140, 240, 255}, 0.02);
+            break;
+        case Outfit::Hat::Tiara:
+            cairo_new_path(a.c());
+            cairo_arc(a.c(), cx, -0.2, 0.6, 0.25, kPi - 0.25);
+            a.p().Stroke(Edge(kGold), 0.14);
+            cairo_new_path(a.c());
+            cairo_arc(a.c(), cx, -0.2, 0.6, 0.25, kPi - 0.25);
+            a.p().Stroke(kGold, 0.09);
+            a.Poly({{cx - 0.18, 0.3}, {cx, 0.75}, {cx + 0.18, 0.3}}, kGold, 0.03);
+            a.Oval(cx, 0.42, 0.08, 0.08, {255, 120, 180, 255}, 0.02);
+            break;
+        case Outfit::Hat::RainHat:
+            a.Oval(cx, 0.25, w * 0.48, 0.2, o.main);
+            cairo_new_path(a.c());
+            cairo_arc(a.c(), cx, 0.3, 0.5, 0, kPi);
+            cairo_close_path(a.c());
+            a.p().FillOutlined(o.main, Edge(o.main), kLine);
+            break;
+        case Outfit::Hat::SunHat:
+            a.Oval(cx, 0.25, w * 0.48, 0.18, o.main);
+            a.Oval(cx, 0.45, 0.45, 0.3, o.main);
+            a.Rect(cx - 0.45, 0.3, cx + 0.45, 0.45, 0.05, o.second, 0);
+            a.Oval(cx + 0.4, 0.4, 0.12, 0.12, {255, 140, 170, 255}, 0.02);
+            break;
+        case Outfit::Hat::Bandana:
+            cairo_new_path(a.c());
+            cairo_arc(a.c(), cx, 0.1, 0.6, 0, kPi);
+            cairo_close_path(a.c());
+            a.p().FillOutlined(o.main, Edge(o.main), kLine);
+            for (int i = 0; i < 4; ++i) a.Oval(cx - 0.35 + i * 0.23, 0.35 + (i % 2) * 0.12, 0.05, 0.05, kWhite, 0);
+            a.Poly({{cx + 0.5, 0.15}, {cx + 0.95, 0.35}, {cx + 0.85, -0.05}}, o.main);
+            break;
+        case Outfit::Hat::Tricorn:
+            a.Poly({{cx - 0.85, 0.2}, {cx - 0.5, 0.75}, {cx, 0.9}, {cx + 0.5, 0.75}, {cx + 0.85, 0.2}, {cx, 0.35}}, {50, 40, 50, 255});
+            a.Rect(cx - 0.85, 0.12, cx + 0.85, 0.26, 0.06, kGold, 0.02);
+            a.Oval(cx, 0.55, 0.12, 0.11, kWhite, 0);
+            a.Line(cx - 0.12, 0.38, cx + 0.12, 0.5, kWhite, 0.04);
+            a.Line(cx + 0.12, 0.38, cx - 0.12, 0.5, kWhite, 0.04);
+            break;
+        case Outfit::Hat::Shell:
+            for (int k = -3; k <= 3; ++k) a.Oval(cx + k * 0.1, 0.38 - std::abs(k) * 0.04, 0.11, 0.34, o.second, 0.02);
+            a.Oval(cx - 0.45, 0.15, 0.09, 0.09, kWhite, 0.02);
+            a.Oval(cx + 0.45, 0.15, 0.09, 0.09, kWhite, 0.02);
+            break;
+        case Outfit::Hat::Antenna:
+            cairo_new_path(a.c());
+            cairo_arc(a.c(), cx, -0.1, 0.6, 0.3, kPi - 0.3);
+            a.p().Stroke({170, 180, 210, 255}, 0.1);
+            for (double side : {-1.0, 1.0}) {
+                a.Line(cx + side * 0.3, 0.35, cx + side * 0.5, 1.1, {170, 180, 210, 255}, 0.06);
+                a.Oval(cx + side * 0.5, 1.15, 0.12, 0.12, o.second, 0.03);
+            }
+            break;
+        case Outfit::Hat::Horn:
+        case Outfit::Hat::HornFlowers:
+            a.Poly({{cx - 0.2, 0.15}, {cx, 1.25}, {cx + 0.2, 0.15}}, kGold, 0.04);
+            for (int i = 0; i < 3; ++i) a.Line(cx - 0.16 + i * 0.03, 0.35 + i * 0.28, cx + 0.16 - i * 0.03, 0.45 + i * 0.28, Edge(kGold), 0.03);
+            if (hat == Outfit::Hat::HornFlowers)
+                for (double dx : {-0.45, -0.25, 0.25, 0.45}) {
+                    const Color32 c = dx < 0 ? Color32{255, 170, 210, 255} : Color32{190, 170, 255, 255};
+                    for (int k = 0; k < 5; ++k) a.Oval(cx + dx + 0.07 * std::cos(k * 1.26), 0.2 + 0.07 * std::sin(k * 1.26), 0.06, 0.06, c, 0);
+                }
+            break;
+        case Outfit::Hat::None:
+            break;
+    }
+}
+
+// ---- hand-held items, upright, the grip at the pivot ----
+
+void Item(Art& a, hairsalon::Clothes::Type type) {
+    const double cx = a.w() / 2, g = 0.5;  // grip height
+    switch (type) {
+        case hairsalon::Clothes::Type::handYellow01:  // an umbrella
+            a.Line(cx, g - 0.3, cx, 2.0, {120, 100, 90, 255}, 0.07);
+            cairo_new_path(a.c());
+            cairo_arc(a.c(), cx, 1.9, 0.85, 0, kPi);
+            cairo_close_path(a.c());
+            a.p().FillOutlined({255, 214, 60, 255}, Edge({255, 214, 60, 255}), kLine);
+            for (double dx : {-0.3, 0.3}) a.Line(cx + dx, 1.9, cx + dx * 1.3, 2.7, Edge({255, 214, 60, 255}), 0.03);
+            break;
+        case hairsalon::Clothes::Type::handWitch01:  // a wand with a star
+            a.Line(cx, g - 0.3, cx, 1.7, {70, 50, 80, 255}, 0.1);
+            a.Star(cx, 1.85, 0.35, {255, 226, 100, 255}, 0.04);
+            break;
+        case hairsalon::Clothes::Type::handWitch02:  // a broom
+            a.Line(cx, g - 0.35, cx, 1.9, {160, 110, 70, 255}, 0.1);
+            a.Poly({{cx - 0.12, 1.8}, {cx + 0.12, 1.8}, {cx + 0.4, 2.7}, {cx - 0.4, 2.7}}, {230, 190, 100, 255});
+            a.Rect(cx - 0.15, 1.75, cx + 0.15, 1.9, 0.03, {150, 60, 180, 255}, 0.02);
+            break;
+        case hairsalon::Clothes::Type::handRoyal01:  // a sceptre
+            a.Line(cx, g - 0.3, cx, 1.8, kGold, 0.12);
+            a.Oval(cx, 1.95, 0.22, 0.22, {220, 60, 90, 255}, 0.04);
+            a.Poly({{cx - 0.12, 2.1}, {cx, 2.35}, {cx + 0.12, 2.1}}, kGold, 0.03);
+            break;
+        case hairsalon::Clothes::Type::handPirate01:  // a cutlass
+            a.Poly({{cx - 0.08, 0.75}, {cx + 0.08, 0.75}, {cx + 0.22, 2.2}, {cx - 0.05, 2.5}}, {220, 225, 235, 255}, 0.04);
+            a.Rect(cx - 0.3, 0.65, cx + 0.3, 0.8, 0.05, kGold, 0.03);
+            a.Line(cx, g - 0.3, cx, 0.65, {110, 70, 40, 255}, 0.12);
+            break;
+        case hairsalon::Clothes::Type::handPirate02:  // a spyglass
+            a.Rect(cx - 0.11, g - 0.3, cx + 0.11, 1.3, 0.04, {150, 100, 60, 255}, 0.03);
+            a.Rect(cx - 0.15, 1.25, cx + 0.15, 2.0, 0.04, kGold, 0.03);
+            a.Rect(cx - 0.18, 1.95, cx + 0.18, 2.15, 0.04, Shade(kGold, 0.85f), 0.03);
+            break;
+        case hairsalon::Clothes::Type::handMermaid01:  // a trident
+            a.Line(cx, g - 0.3, cx, 2.0, kGold, 0.1);
+            a.Rect(cx - 0.4, 1.9, cx + 0.4, 2.02, 0.05, kGold, 0.02);
+            for (double dx : {-0.36, 0.0, 0.36}) a.Poly({{cx + dx - 0.07, 2.0}, {cx + dx, 2.5}, {cx + dx + 0.07, 2.0}}, kGold, 0.02);
+            break;
+        case hairsalon::Clothes::Type::handAlien01:  // a ray gun
+            a.Rect(cx - 0.12, g - 0.3, cx + 0.12, 0.9, 0.06, {150, 160, 200, 255});
+            a.Rect(cx - 0.2, 0.85, cx + 0.2, 1.6, 0.15, {120, 255, 160, 255});
+            for (int i = 0; i < 3; ++i) a.Oval(cx, 1.7 + i * 0.18, 0.2 - i * 0.04, 0.06, {255, 120, 210, 255}, 0.02);
+            break;
+        case hairsalon::Clothes::Type::handUnicorn01:  // a swirly lollipop
+            a.Line(cx, g - 0.3, cx, 1.6, kWhite, 0.1);
+            a.Oval(cx, 1.95, 0.45, 0.45, {255, 170, 220, 255});
+            cairo_new_path(a.c());
+            for (int i = 0; i < 60; ++i) {
+                const double ang = i * 0.28, r = 0.4 * i / 60.0;
+                cairo_line_to(a.c(), cx + r * std::cos(ang), 1.95 + r * std::sin(ang));
+            }
+            a.p().Stroke({170, 200, 255, 255}, 0.06);
+            break;
+        default:
+            return;
+    }
+    // Her curled fingers over the handle: the item is drawn over the hair, so it carries them.
+    a.Oval(cx, g, 0.27, 0.2, t::kFur);
+    for (int i = -1; i <= 1; ++i) a.Line(cx - 0.2, g + i * 0.08, cx + 0.05, g + i * 0.08, Edge(t::kFur), 0.025);
+}
+
+void Fist(Art& a) {
+    const double cx = a.w() / 2, cy = a.h() / 2, r = a.w() * 0.36;
+    a.Oval(cx, cy, r, r * 0.95, t::kFur);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_new_path(a.c());
+        cairo_arc(a.c(), cx + i * r * 0.45, cy + r * 0.5, r * 0.22, kPi * 1.1, kPi * 1.9);
+        a.p().Stroke(Edge(t::kFur), 0.035);
+    }
+}
+
+constexpr engine::Vec2 kHatSize{1.9f, 1.6f};
+constexpr engine::Vec2 kItemSize{1.9f, 2.9f};
+constexpr float kItemGrip = 0.5f;
+
+json Region(const std::string& sprite, double x = 0, double y = 0, double rotation = 0, double scaleX = 1) {
+    return {{"sprite", "Abby/" + sprite}, {"x", x}, {"y", y}, {"rotation", rotation}, {"scaleX", scaleX}, {"scaleY", 1}};
+}
+
+}  // namespace
+
+void RegisterAbbyClothesArt() {
+    if (engine::Resources::Find<engine::Sprite>("Abby/fist")) return;
+    for (const Outfit& o : Outfits()) {
+        const std::string base(hairsalon::Clothes::TypeName(o.type));
+        Art body(t::kBodyWidth + 0.1, t::kBodyHeight + 0.1);
+        Body(body, o);
+        body.Keep(base + "/body", {0.5f, 0.5f});
+        Art arm(0.62, 1.5);
+        Arm(arm, o);
+        arm.Keep(base + "/arm", {0.5f, 0.9f});
+        if (o.hat != Outfit::Hat::None) {
+            Art hat(kHatSize.x, kHatSize.y);
+            Hat(hat, o.hat, o);
+            hat.Keep(base + "/hat", {0.5f, 0.1f});
+        }
+    }
+    for (int i = static_cast<int>(hairsalon::Clothes::Type::handYellow01); i < hairsalon::Clothes::TYPE_COUNT; ++i) {
+        const auto type = static_cast<hairsalon::Clothes::Type>(i);
+        Art item(kItemSize.x, kItemSize.y);
+        Item(item, type);
+        item.Keep(std::string(hairsalon::Clothes::TypeName(type)), {0.5f, kItemGrip / kItemSize.y});
+    }
+    Art fist(0.7, 0.7);
+    Fist(fist);
+    fist.Keep("fist", {0.5f, 0.5f});
+}
+
+void AddAbbyClothes(json& doc) {
+    RegisterAbbyClothesArt();
+    // Headwear and the held item over the front hair.
+    doc["slots"].push_back({{"name", "Hat"}, {"bone", "skull"}, {"attachment", "hat"}, {"order", kAbbyHatOrder}});
+    doc["slots"].push_back({{"name", "Item"}, {"bone", "handR"}, {"attachment", "item"}, {"order", kAbbyHatOrder - 1}});
+    json& skins = doc["skins"];
+    for (const Outfit& o : Outfits()) {
+        const std::string base(hairsalon::Clothes::TypeName(o.type));
+        json skin = {{"name", base}, {"attachments", json::object()}};
+        json& a = skin["attachments"];
+        a["Body"]["body"] = Region(base + "/body");
+        a["ArmL"]["arm"] = Region(base + "/arm");
+        a["ArmR"]["arm"] = Region(base + "/arm", 0, 0, 0, -1);
+        if (o.hat != Outfit::Hat::None) a["Hat"]["hat"] = Region(base + "/hat", 0, t::kHeadRadius * 0.78);
+        skins.push_back(std::move(skin));
+    }
+    // Items stand upright in the hand, whatever the arm's rest angle.
+    for (int i = static_cast<int>(hairsalon::Clothes::Type::handYellow01); i < hairsalon::Clothes::TYPE_COUNT; ++i) {
+        const std::string name(hairsalon::Clothes::TypeName(static_cast<hairsalon::Clothes::Type>(i)));
+        skins.push_back({{"name", name}, {"attachments", {{"Item", {{"item", Region(name, 0, 0.05, -t::kArmRest)}}}}}});
+    }
+    // Her own open hands, and a fist on the holding (right) hand.
+    json empty = {{"name", "handEmptyAbby"}, {"attachments", json::object()}};
+    for (const char* hand : {"HandL", "HandR"}) empty["attachments"][hand]["hand"] = Region("hand");
+    skins.push_back(std::move(empty));
+    skins.push_back({{"name", "handFistAbby"}, {"attachments", {{"HandR", {{"hand", Region("fist")}}}}}});
+}
+
+}  // namespace content
