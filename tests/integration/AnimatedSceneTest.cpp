@@ -1,6 +1,8 @@
 // The animated characters and props seen in headless runs, asserted from screenshots.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,14 @@ protected:
 TEST_F(AnimatedSceneTest, TappingTheClockAndTheVendingMachinePlaysTheirClicks) {
     ASSERT_EQ(Run("--scene HairstylingScene --seed 5 --size 1280x720", "salon_props.txt", "props"), 0)
         << "see " << root << "/props.log";
-    auto before = Shot("props_before.png"), clock = Shot("clock_after.png"), rest = Shot("clock_rest.png"),
-         machine = Shot("machine_after.png");
-    ASSERT_TRUE(before && clock && rest && machine);
-    const ScreenBox clockBox{950, 50, 1080, 210}, machineBox{885, 345, 1015, 583}, wall{250, 600, 350, 680};
-    // The click moves the clock (spinning hands, a hop or the cuckoo) and leaves the wall alone.
+    auto early = Shot("props_early.png"), before = Shot("props_before.png"), clock = Shot("clock_after.png"),
+         rest = Shot("clock_rest.png"), machine = Shot("machine_after.png");
+    ASSERT_TRUE(early && before && clock && rest && machine);
+    // The clock's house and face, above its pendulum: the pendulum swings on its own, tapped or not.
+    const ScreenBox clockBox{950, 40, 1080, 160}, machineBox{885, 345, 1015, 583}, wall{250, 600, 350, 680};
+    // Untapped, the house and face hold still; the click moves them (spinning hands, a hop or
+    // the cuckoo) and leaves the wall alone.
+    EXPECT_LT(ChangedShare(*early, *before, clockBox), 0.005);
     EXPECT_GT(ChangedShare(*before, *clock, clockBox), 0.02);
     EXPECT_LT(ChangedShare(*before, *clock, wall), 0.001);
     // Before the machine is tapped it has not moved; afterwards it has.
@@ -40,21 +45,37 @@ TEST_F(AnimatedSceneTest, TappingTheClockAndTheVendingMachinePlaysTheirClicks) {
 }
 
 TEST_F(AnimatedSceneTest, CharacterLabShowsDistinctReactionsWithTheHairOnTheHead) {
-    ASSERT_EQ(Run("--scene CharacterLab --seed 3 --size 1920x1080", "character_lab.txt", "lab"), 0)
-        << "see " << root << "/lab.log";
+    const std::string lab = "--scene CharacterLab --seed 3 --size 1920x1080";
     const std::vector<std::string> names{"lab_idle.png", "lab_brush.png", "lab_grow.png", "lab_scissors.png",
                                          "lab_pose.png", "lab_thanks.png"};
+    // First the same waits with no button pressed: what idling alone shows at each moment (her idle
+    // sway and the hair move enough to tell any two moments apart, so each reaction is judged
+    // against the idle shot of its own moment).
+    {
+        std::ifstream in(kScripts + "character_lab.txt");
+        std::ofstream out(root + "/still.txt");
+        for (std::string line; std::getline(in, line);) out << (line.starts_with("click ") ? "# " : "") << line << "\n";
+    }
+    ASSERT_EQ(Run(lab, root + "/still.txt", "still"), 0) << "see " << root << "/still.log";
+    std::vector<std::shared_ptr<engine::Texture>> idle;
+    for (const auto& n : names) idle.push_back(Shot(n));
+    std::filesystem::remove_all(root + "/data");  // both runs start as a first install
+    std::filesystem::remove_all(root + "/prefs");
+    ASSERT_EQ(Run(lab, "character_lab.txt", "lab"), 0) << "see " << root << "/lab.log";
     std::vector<std::shared_ptr<engine::Texture>> shots;
     for (const auto& n : names) shots.push_back(Shot(n));
-    for (const auto& s : shots) ASSERT_TRUE(s);
+    for (size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(shots[i] && idle[i]) << names[i];
     // Abby stands left of the buttons.
     const ScreenBox abby{380, 100, 1000, 860};
+    EXPECT_LT(ChangedShare(*shots[0], *idle[0], abby), 0.002);  // a run is repeatable before any press
+    for (size_t i = 1; i < shots.size(); ++i)
+        EXPECT_GT(ChangedShare(*shots[i], *idle[i], abby), 0.08) << names[i] << " vs idling at that moment";
     for (size_t i = 0; i < shots.size(); ++i)
         for (size_t j = i + 1; j < shots.size(); ++j)
             EXPECT_GT(ChangedShare(*shots[i], *shots[j], abby), 0.03) << names[i] << " vs " << names[j];
     // Her hair's top follows her head down in the bow of thanks.
     auto hair = [](engine::Color32 c) { return c.r > 200 && c.g > 110 && c.g < 190 && c.b < 120; };
-    const int idleTop = testing_support::FirstRowWith(*shots[0], abby, hair);
+    const int idleTop = testing_support::FirstRowWith(*idle[5], abby, hair);  // idling at that moment
     const int bowTop = testing_support::FirstRowWith(*shots[5], abby, hair);
     ASSERT_GE(idleTop, 0);
     EXPECT_GT(bowTop - idleTop, 15) << "idle hair top " << idleTop << ", bowing " << bowTop;

@@ -29,11 +29,12 @@ protected:
         if (!root.empty()) std::filesystem::remove_all(root, ec);
     }
 
-    // Exit code of one headless run of `script` (from the scripts folder), started with
-    // `options`, from the test's folder (so relative screenshots land there).
+    // Exit code of one headless run of `script` (from the scripts folder, or an absolute path),
+    // started with `options`, from the test's folder (so relative screenshots land there).
     int Run(const std::string& options, const std::string& script, const std::string& name) const {
+        const std::string path = script.starts_with("/") ? script : kScripts + script;
         const std::string cmd = "cd '" + root + "' && '" + kBinary + "' --headless " + options + " --script '" +
-                                kScripts + script + "' --data-dir '" + root + "/data' --prefs-dir '" + root + "/prefs' --screenshot '" + root + "/" +
+                                path + "' --data-dir '" + root + "/data' --prefs-dir '" + root + "/prefs' --screenshot '" + root + "/" +
                                 name + ".png' > '" + root + "/" + name + ".log' 2>&1";
         return std::system(cmd.c_str());
     }
