@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/art/SceneArt.h"
-#include "content/art/Canvas.h"
 #include "content/art/SalonChair.h"
 #include "content/dev/DevCharacterLoader.h"
 #include "content/props/ClockProp.h"

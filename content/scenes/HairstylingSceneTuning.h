@@ -15,17 +15,9 @@ inline constexpr engine::Vec3 kClockPosition{5.2f, 3.3f, 0.0f};
 inline constexpr engine::Vec3 kVendingMachinePosition{4.3f, -1.45f, 0.0f};
 inline constexpr int kPropsOrder = 2;
 
+// Behind everything, where no wall is painted.
 inline constexpr engine::Color32 kWallTop{236, 226, 255, 255};
-inline constexpr engine::Color32 kWallBottom{255, 214, 230, 255};
-inline constexpr engine::Color32 kStripe{255, 255, 255, 60};
-inline constexpr engine::Color32 kFloor{178, 150, 200, 255};
-inline constexpr engine::Color32 kFrame{236, 190, 110, 255};
-inline constexpr engine::Color32 kGlass{206, 236, 250, 255};
 inline constexpr engine::Color32 kChair{232, 96, 132, 255};
-inline constexpr engine::Color32 kTable{250, 250, 255, 255};
-// Colours of the bottles on the side table.
-inline constexpr engine::Color32 kBottles[4] = {
-    {255, 140, 180, 255}, {120, 200, 255, 255}, {255, 210, 90, 255}, {150, 220, 160, 255}};
 
 // --- styling tools (HairBehaviourController) ---
 // Drag of the hair points (1/s) while brushed: low, so strands follow the brush freely.

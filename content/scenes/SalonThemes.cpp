@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/dev/ThemeAuthoringKeys.h"
 #include "content/scenes/SalonThemesTuning.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -14,6 +15,7 @@
 #include "src/salon/ScrollingBackground.h"
 #include "src/salon/ThemeController.h"
 #include "src/salon/ThemeProperties.h"
+#include "src/salon/ThemeSelectionController.h"
 
 namespace content {
 namespace {
@@ -198,6 +200,9 @@ void BuildSalonDecor(engine::Scene& scene) {
     auto* controller = scene.CreateNode("ThemeController")->AddComponent<ThemeController>();
     BuildSpaceView(scene, controller, *pictures, ppu);
     controller->onThemeChanging = [pictures](ThemeController::Theme theme) { pictures->Prepare(theme); };
+    Node* selection = scene.CreateNode("ThemeSelection");
+    selection->AddComponent<hairsalon::ThemeSelectionController>();
+    selection->AddComponent<ThemeAuthoringKeys>();
 }
 
 }  // namespace content

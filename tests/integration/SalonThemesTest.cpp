@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,11 +32,15 @@ double ChangedShare(const engine::Texture& a, const engine::Texture& b) {
 TEST_F(SalonThemesTest, SevenThemesLookClearlyDifferent) {
     const std::vector<std::string> themes = {"urban", "witch", "royal", "pirate", "mermaid", "alien", "unicorn"};
     std::vector<std::shared_ptr<engine::Texture>> shots;
+    // The seven salons to look at, kept beside the build.
+    const std::string out = HAIRSALON_BINARY_DIR "/screenshots";
+    std::filesystem::create_directories(out);
     for (const std::string& theme : themes) {
         ASSERT_EQ(Run("--scene HairstylingScene --theme " + theme, "salon_glance.txt", "salon_" + theme), 0)
             << "see " << root << "/salon_" << theme << ".log";
         shots.push_back(engine::Texture::LoadPNG(root + "/salon_" + theme + ".png"));
         ASSERT_TRUE(shots.back()) << theme;
+        shots.back()->SavePNG(out + "/salon_" + theme + ".png");
     }
     for (size_t i = 0; i < shots.size(); ++i)
         for (size_t j = i + 1; j < shots.size(); ++j)

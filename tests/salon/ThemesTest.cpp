@@ -6,11 +6,13 @@
 #include <string>
 
 #include "audio/AudioFrames.h"
+#include "content/dev/ThemeAuthoringKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -19,6 +21,7 @@
 #include "publisher/TempDataFolder.h"
 #include "src/presentation/SoundsController.h"
 #include "src/publisher/storage/SavedData.h"
+#include "src/salon/DataManager.h"
 #include "src/salon/GameManager.h"
 #include "src/salon/PlayerController.h"
 #include "src/salon/ScrollingBackground.h"
@@ -168,6 +171,36 @@ TEST_F(ThemesTest, CapturedLookIsWhatTheThemeAppliesAgain) {
     EXPECT_TRUE(shelf->activeSelf());
     EXPECT_EQ(shelf->transform().localPosition(), (engine::Vec3{3, 1, 0}));
     EXPECT_EQ(shelf->transform().localScale(), (engine::Vec3{1.5f, 1.5f, 1}));
+}
+
+TEST_F(ThemesTest, AuthoringKeysTakeAThemeAndCaptureOnlyWhenAuthoring) {
+    ThemeController* controller = MakeController(0);
+    Node* selection = Node::Create("ThemeSelection");
+    selection->AddComponent<ThemeSelectionController>();
+    selection->AddComponent<content::ThemeAuthoringKeys>();
+    Node* lamp = Node::Create("Lamp");
+    lamp->AddComponent<engine::SpriteRenderer>();
+    auto* props = lamp->AddComponent<ThemeProperties>();
+    props->royalTheme.hide = true;
+    testing_support::StepFrame();
+    engine::Input::QueueKey("3");
+    testing_support::StepFrame();
+    EXPECT_EQ(controller->selectedTheme, Theme::urban);  // not without --authoring
+
+    DataManager::SetAuthoringEnvironment(true);
+    engine::Input::QueueKey("3");
+    testing_support::StepFrame();
+    EXPECT_EQ(controller->selectedTheme, Theme::royal);
+    EXPECT_EQ(player->player.selectedTheme, 2);
+    EXPECT_FALSE(lamp->activeSelf());
+    // Placed by hand and captured: the royal salon shows it there from now on.
+    lamp->SetActive(true);
+    lamp->transform().SetLocalPosition({2, 2, 0});
+    engine::Input::QueueKey("K");
+    testing_support::StepFrame();
+    EXPECT_FALSE(props->royalTheme.hide);
+    EXPECT_EQ(props->royalTheme.position, (engine::Vec3{2, 2, 0}));
+    DataManager::SetAuthoringEnvironment(false);
 }
 
 TEST_F(ThemesTest, QuestThemeOpensTheSalonAndIsStored) {
