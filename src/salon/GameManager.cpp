@@ -45,6 +45,10 @@ void GameManager::SaveAllData() {
     SavedData::Save();
 }
 
+void GameManager::SaveHairOnLeaving() {
+    if (HairStats* h = hairStats.get(); h && HairStats::loadFinished) h->SaveHairData();
+}
+
 void GameManager::SaveQuestData() {
     if (PlayerController* p = PlayerController::Instance()) p->SavePlayerData();
     SavedData::Save();

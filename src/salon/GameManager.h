@@ -74,6 +74,9 @@ public:
     static bool IsPointerOverUiObject();
     // Hair, player record, then the key-value store.
     static void SaveAllData();
+    // Saves the salon's hair once it has finished loading: a scene switch and quitting call
+    // it, so strokes made since the last periodic save are not lost with the scene.
+    static void SaveHairOnLeaving();
     // Player record, then the key-value store.
     static void SaveQuestData();
     // Player record only.

@@ -62,6 +62,7 @@ void ScenesManagement::LoadAnyScene(const std::string& sceneName) {
 engine::Sequence ScenesManagement::LoadScene(std::string sceneName, float delay) {
     if (sceneIsBeingLoaded) co_return;
     if (PlayerController* p = PlayerController::Instance()) p->SavePlayerData();
+    GameManager::SaveHairOnLeaving();
     sceneIsBeingLoaded = true;
     if (delay <= 0)
         co_await engine::NextFrame{};

@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/FileSystem.h"
@@ -35,6 +37,7 @@
 #include "src/salon/Character.h"
 #include "src/salon/DataManager.h"
 #include "src/salon/GameManager.h"
+#include "src/salon/ScenesManagement.h"
 #include "src/salon/StringEnvelope.h"
 #include "support/FrameDriver.h"
 #include "support/UnreadableFile.h"
@@ -638,3 +641,25 @@ TEST_P(HairRecordUnreadableTest, IsKeptAndNeverSavedOverThisRun) {
 INSTANTIATE_TEST_SUITE_P(Kinds, HairRecordUnreadableTest,
                          testing::Values(testing_support::Unreadable::Folder, testing_support::Unreadable::NoPermission),
                          [](const auto& info) { return std::string(testing_support::Name(info.param)); });
+
+// Strokes made since the last periodic save leave the salon with it, not with the scene.
+TEST_F(HairStatsTest, LeavingTheSalonSavesTheHairOnceLoaded) {
+    const std::string file = SavedFile("HairData", "Tina_Hair");
+    engine::SceneManager::Register("Elsewhere", [](engine::Scene& s) { s.CreateNode("content"); });
+    Seat();
+    GameManager::hairStats = stats;
+    auto* flow = Node::Create("Flow")->AddComponent<ScenesManagement>();
+    GameManager::SaveHairOnLeaving();  // still loading: nothing worth keeping yet
+    EXPECT_FALSE(FileSystem::Exists(file));
+
+    StepFrames(60);  // the load settles
+    Restyle();
+    const HairData styled = Current();
+    flow->LoadAnyScene("Elsewhere");
+    StepFrames(3);
+    ASSERT_EQ(engine::SceneManager::ActiveScene().name(), "Elsewhere");
+    ASSERT_TRUE(FileSystem::Exists(file));
+    Fresh();
+    Seat();
+    EXPECT_EQ(Current(), styled);
+}
