@@ -18,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "src/hair/ActionsController.h"
+#include "src/hair/Consumable.h"
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairPointIndex.h"
 #include "src/hair/HairStats.h"
@@ -62,6 +63,9 @@ HairBehaviourController::HairBehaviourController() {
     currentActions[static_cast<size_t>(Action::wash)] = [this] { WashHair(); };
     currentActions[static_cast<size_t>(Action::grow)] = [this] { GrowHair(); };
     currentActions[static_cast<size_t>(Action::cut)] = [this] { CutHair(); };
+    currentActions[static_cast<size_t>(Action::color)] = [this] { ColorHair(); };
+    for (int t = 0; t < 23; ++t)
+        currentActions[static_cast<size_t>(Action::texture1) + static_cast<size_t>(t)] = [this, t] { ChangeHairAppearance(t); };
 }
 
 void HairBehaviourController::Awake() {
@@ -697,6 +701,94 @@ void HairBehaviourController::CutHair() {
         // Foam on cut hair pops with the shampoos.
     }
     Raycaster::closestPoints.Clear();
+}
+
+// ---- colour spray ----
+
+void HairBehaviourController::ColorHair() {
+    auto& picked = Raycaster::closestPoints;
+    engine::ParticleSystem* spray = coloringParticles.get();
+    const Vec3 touch = screenToWorldMousePos;
+    if (Input::GetMouseButtonDown(0)) {
+        PlayReaction("Colors", 1, 3, false);
+        StopInertia();
+        if (spray) spray->node().transform().SetPosition(touch);
+    }
+    if (Input::GetMouseButton(0) && canAct) {
+        Consumable* supply = coloringConsumable.get();
+        if (!picked.empty() && supply && supply->fillAmount <= 0) {
+            // Empty: nothing is painted, the refill panel opens, the picked set stays.
+            if (spray) spray->emission.rateOverTime = 0;
+            supply->ShowRefillPanel();
+            return;
+        }
+        if (spray) {
+            const engine::Color c = engine::Color::From32(color);
+            if (!(spray->main.startColor.To32() == color)) spray->main.startColor = spray->main.startColor2 = c;
+            engine::Transform& st = spray->node().transform();
+            st.SetPosition(Lerp(st.position(), {touch.x, touch.y, 0}, Clamp01(coloringParticlesFollowSpeed * Time::deltaTime())));
+        }
+        if (!picked.empty()) {
+            if (supply) supply->ConsumeFillAmountBy(Time::deltaTime() * coloringConsumingSpeed);
+            if (auto* sounds = Sounds()) sounds->PlayOnce("ColoringInAction");
+            // A strand with several picked points is painted once per point.
+            for (int p : picked.points()) {
+                HairCreator* hc = HairPointIndex::StrandOf(p);
+                if (!hc) continue;
+                currentHc = hc;
+                const int n = static_cast<int>(hc->verts.size());
+                for (int i = 0; i < n; ++i)
+                    CalculateColors(hc->node(), hc->verts, hc->colors, i, hairColoringSpeed, color, touch,
+                                    COLORING_SQR_RADIUS, true);
+            }
+            if (engine::MeshFilter* scalp = HairStats::hairScalp.get(); scalp && scalp->mesh) {
+                const std::vector<Vec3>& vertices = scalp->mesh->vertices();
+                const int n = static_cast<int>(std::min(vertices.size(), scalpColors.size()));
+                for (int i = 0; i < n; ++i)
+                    CalculateColors(scalp->node(), vertices, scalpColors, i, scalpColoringSpeed, color, touch,
+                                    COLORING_SQR_RADIUS, true);
+                scalp->mesh->SetColors(scalpColors);
+            }
+            // Foam under the spray pops with the shampoos.
+            followTarget = true;
+        }
+    }
+    picked.Clear();
+}
+
+// ---- texture tools ----
+
+void HairBehaviourController::ChangeHairAppearance(int textureType) {
+    auto& picked = Raycaster::closestPoints;
+    if (Input::GetMouseButtonDown(0)) {
+        PlayReaction("Styling", 1, 3, false);
+        StopInertia();
+    }
+    if (Input::GetMouseButton(0) && canAct) {
+        for (int p : picked.points()) {
+            HairCreator* hc = HairPointIndex::StrandOf(p);
+            // A strand whose material is fading takes no new one.
+            if (!hc || hc->isInteracting) continue;
+            currentHc = hc;
+            for (const auto& ref : hc->particleSystems) {
+                engine::ParticleSystem* ps = ref.get();
+                if (!ps || ps->isPlaying() || !(ps->node().transform().lossyScale().x > 0)) continue;
+                ps->Play(false);
+                if (auto* sounds = Sounds()) sounds->PlayOnce("TexturerInAction");
+            }
+            hc->chosenTextureType = textureType;
+            // One scalp drying at a time (it lasts a second).
+            if (scalpDryStarted_ < 0 || Time::time() - scalpDryStarted_ >= 1.0) {
+                scalpDryStarted_ = Time::time();
+                StopSequence(scalpDrying_);
+                scalpDrying_ = StartSequence(MakeScalpDry(1));
+            }
+            if (!hc->changed) hc->StartSequence(hc->ChangeMaterial(TEXTURE_FADE_OUT, TEXTURE_FADE_IN, hc->ChosenMaterial()));
+            // Foam on re-textured strands pops with the shampoos.
+            followTarget = true;
+        }
+    }
+    picked.Clear();
 }
 
 }  // namespace hairsalon

@@ -40,6 +40,7 @@ struct Template;
 namespace hairsalon {
 
 class Character;
+class Consumable;
 class HairCreator;
 class DynamicAnimationsController;
 class PaletteSlider;
@@ -100,6 +101,8 @@ public:
     engine::Ref<engine::TrailRenderer> trailRenderer;
     engine::Ref<engine::Node> showerHead, windWrapper;
     engine::Ref<PaletteSlider> paletteSlider;
+    // The colour spray's supply.
+    engine::Ref<Consumable> coloringConsumable;
 
     // --- set up when the scene starts ---
     engine::Ref<engine::Node> dryerTargetTransform, hairFollower;
@@ -191,6 +194,13 @@ public:
     // `initial`, after growing and after cutting; the borders fall on different sides.
     static int GrowLengthClass(int points, int initial);
     static int CutLengthClass(int points, int initial);
+    // Colour spray and the texture tools (ChangeHairTextureTo0 ... 22 are ChangeHairAppearance(t)).
+    void ColorHair();
+    void ChangeHairAppearance(int textureType);
+    // Seconds of a texture change: fade-out and fade-in.
+    static constexpr float TEXTURE_FADE_OUT = 0.6f, TEXTURE_FADE_IN = 0.7f;
+    // Squared planar reach of the spray round the touch.
+    static constexpr float COLORING_SQR_RADIUS = 0.36f;
     // One wash step of an 8-bit colour towards `target`: the exact target once a step stalls.
     static engine::Color32 WashStep(engine::Color32 c, engine::Color32 target, float fraction);
 
@@ -229,6 +239,8 @@ private:
     engine::Color32 NaturalHairColor() const;
 
     int cuttingOrder_ = 100;
+    // Frame time when the texture tools last started drying the scalp.
+    double scalpDryStarted_ = -1;
     engine::SequenceHandle lastInertia_;
     engine::SequenceHandle animationDelay_;
     engine::SequenceHandle scalpDrying_;

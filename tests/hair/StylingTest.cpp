@@ -13,10 +13,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "src/hair/ActionsController.h"
+#include "src/hair/ColorPicker.h"
+#include "src/hair/Consumable.h"
+#include "src/hair/ConsumablesController.h"
 #include "src/hair/HairBehaviourController.h"
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairStats.h"
+#include "src/hair/PaletteSlider.h"
 #include "src/hair/Raycaster.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/presentation/DynamicAnimationsController.h"
@@ -481,4 +487,107 @@ TEST_F(ScissorsGrowerTest, AStillFingerKeepsGrowingButNeverToTheLimitAndTheClass
     // The curl bends the grown part, the pinned root stays.
     EXPECT_NE(s->GetChild(0)->GetChild(0)->transform().localEulerAngles().z, 0);
     ReleaseAt(PointOf(s, 1));
+}
+
+// ---- colour spray, palette and textures ----
+
+TEST_F(StylingTest, PaintingReachesOnlyVerticesWithinTheSquaredBound) {
+    Node* at = Node::Create("Painted");
+    const std::vector<Vec3> vertices{{0.59f, 0, 0}, {0.6f, 0, 0}, {0, 0.61f, 0}};
+    std::vector<Color32> colors(3, kClean);
+    hbc->hairColoringSpeed = 1000;
+    hbc->minColoringDistanceClamp = 0.05f;
+    for (int i = 0; i < 3; ++i)
+        hbc->CalculateColors(*at, vertices, colors, i, 1000, {0, 0, 255, 255}, {0, 0, 0}, 0.36f, false);
+    EXPECT_EQ(colors[0], (Color32{0, 0, 255, 255}));  // 0.348 < 0.36
+    EXPECT_EQ(colors[1], kClean);                      // 0.36: not below the bound
+    EXPECT_EQ(colors[2], kClean);
+}
+
+TEST_F(StylingTest, SprayingWithAnEmptySupplyOpensTheRefillPanelAndPaintsNothing) {
+    Node* s = Strand(0);
+    auto* spray = Node::Create("Spray")->AddComponent<ParticleSystem>();
+    hbc->coloringParticles = spray;
+    hbc->hairColoringSpeed = 100;
+    hbc->coloringParticlesEmission = 40;
+    hbc->coloringConsumingSpeed = 1;
+    auto* panel = Node::Create("Refills")->AddComponent<hairsalon::ConsumablesController>();
+    auto* supply = Node::Create("Coloring")->AddComponent<hairsalon::Consumable>();
+    supply->consumablesController = panel;
+    supply->refillButtons = Node::Create("ColoringRefill");
+    supply->refillButtons.get()->SetActive(false);
+    panel->consumables.emplace_back(supply);
+    hbc->coloringConsumable = supply;
+    supply->fillAmount = 0;
+    HairBehaviourController::color = {0, 0, 255, 255};
+    UiFrames(3);
+    HairCreator* hc = s->GetComponent<HairCreator>();
+    const std::vector<Color32> before = hc->colors;
+    actions->SetStandardAction(static_cast<int>(Action::color));
+    PressAt(PointOf(s, 6));
+    for (int i = 1; i <= 5; ++i) MoveToWorld(PointOf(s, 6) + Vec3{0.03f * i, 0, 0});
+    EXPECT_EQ(hc->colors, before);
+    EXPECT_EQ(spray->emission.rateOverTime, 0);
+    EXPECT_TRUE(supply->refillButtons.get()->activeSelf());
+    ReleaseAt(PointOf(s, 6));
+    // Refilled, the same stroke paints and uses the supply up.
+    supply->RefillFillAmount(1);
+    PressAt(PointOf(s, 6));
+    for (int i = 1; i <= 5; ++i) MoveToWorld(PointOf(s, 6) + Vec3{0.03f * i, 0, 0});
+    EXPECT_NE(hc->colors, before);
+    EXPECT_LT(supply->fillAmount, 1);
+    EXPECT_EQ(spray->main.startColor.To32(), (Color32{0, 0, 255, 255}));
+    ReleaseAt(PointOf(s, 6));
+}
+
+TEST_F(StylingTest, ThePalettePicksWhileItStillSlidesOnceItIsIn) {
+    Canvas* canvas = MakeCanvas("UI");
+    RectTransform* rt = MakeRect("Palette", &canvas->node(), {0, 0}, {200, 100});
+    auto* raw = rt->node().AddComponent<RawImage>();
+    std::vector<uint8_t> rgba(4 * 2 * 1);
+    rgba[0] = 255, rgba[3] = 255;           // left: red
+    rgba[4 + 1] = 255, rgba[4 + 3] = 255;   // right: green
+    raw->texture = Texture::Create(2, 1, rgba);
+    auto* marker = MakeImage("Marker", &rt->node(), {0, 0}, {20, 20});
+    auto* picker = rt->node().AddComponent<hairsalon::ColorPicker>();
+    picker->palette = raw;
+    picker->colorPickerToMove = &marker->node();
+    picker->colorPicker = marker;
+    auto* slider = rt->node().AddComponent<hairsalon::PaletteSlider>();
+    UiFrames(2);
+    hairsalon::PaletteSlider::currentState = hairsalon::PaletteSlider::SliderState::In;
+    slider->canSlide = false;
+    const Vec2 centre = rt->ScreenCenter();
+    Press(centre + Vec2{-40, 0});
+    EXPECT_EQ(HairBehaviourController::color, (Color32{255, 0, 0, 255}));
+    MoveTo(centre + Vec2{40, 0});
+    EXPECT_EQ(HairBehaviourController::color, (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(marker->color.To32(), (Color32{0, 255, 0, 255}));
+    Release(centre);
+    // Out: touches leave the colour alone.
+    hairsalon::PaletteSlider::currentState = hairsalon::PaletteSlider::SliderState::Out;
+    Press(centre + Vec2{-40, 0});
+    EXPECT_EQ(HairBehaviourController::color, (Color32{0, 255, 0, 255}));
+    Release(centre);
+}
+
+TEST_F(StylingTest, ATextureChangeFadesAndBouncesAgainEvenWithTheSameTexture) {
+    Node* s = Strand(0);
+    HairCreator* hc = s->GetComponent<HairCreator>();
+    UiFrames(3);
+    const int texture = 3;
+    actions->SetTextureAction(static_cast<int>(Action::texture1) + texture);
+    for (int round = 0; round < 2; ++round) {
+        PressAt(PointOf(s, 6));
+        MoveToWorld(PointOf(s, 6) + Vec3{0.05f, 0, 0});
+        EXPECT_EQ(hc->chosenTextureType, texture);
+        EXPECT_TRUE(hc->changed) << round;
+        ReleaseAt(PointOf(s, 6));
+        UiFrames(25);
+        EXPECT_LT(Tint(s).a, 100) << "faded out, round " << round;
+        UiFrames(90);
+        EXPECT_FALSE(hc->changed);
+        EXPECT_EQ(s->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture,
+                  hc->materials[static_cast<size_t>(hc->chosenTextureLength)][texture]->mainTexture);
+    }
 }
