@@ -114,45 +114,97 @@ Recipe Sparkle(int baseMidi) {
 
 // ---- music ----------------------------------------------------------------
 
+// How a theme's loop is played under its melody.
+enum class Backing { Pad, OomPah, Rolling, Pulse };
+// Light percussion: none, hi-hat ticks on the eighths, claps on the off-beats.
+enum class Beat { None, Ticks, Claps };
+
+// One row per salon theme: key, speed, the melody's instrument and the backing's colour.
 struct ThemeTune {
-    int root;     // MIDI note of the key
+    int root;  // MIDI note of the key
     double bpm;
     Wave lead;
+    bool minor;
+    bool glideLead;  // each note slides up into place (a wobbly space lead)
+    Backing backing;
+    Wave backingWave;
+    Beat beat;
 };
 
 const ThemeTune kTunes[] = {
-    {60, 100, Wave::Triangle},  // urban: bright C
-    {57, 88, Wave::Sine},       // witch: A, slow and mysterious
-    {62, 96, Wave::Bell},       // royal: D, stately bells
-    {55, 108, Wave::Pluck},     // pirate: G, a jig-like pluck
-    {64, 84, Wave::Sine},       // mermaid: E, floating
-    {59, 104, Wave::Triangle},  // alien: B
-    {65, 92, Wave::Bell},       // unicorn: F, music box
+    {60, 100, Wave::Triangle, false, false, Backing::Pad, Wave::Pluck, Beat::Ticks},     // urban: bright C, city ticks
+    {57, 88, Wave::Sine, true, false, Backing::Rolling, Wave::Sine, Beat::None},         // witch: A minor, mysterious rolls
+    {62, 96, Wave::Bell, false, false, Backing::OomPah, Wave::Triangle, Beat::None},     // royal: D, a stately march
+    {55, 108, Wave::Pluck, true, false, Backing::OomPah, Wave::Pluck, Beat::Claps},      // pirate: G minor jig with claps
+    {64, 84, Wave::Sine, false, false, Backing::Rolling, Wave::Bell, Beat::None},        // mermaid: E, floating bubbles
+    {59, 104, Wave::Triangle, true, true, Backing::Pulse, Wave::Sine, Beat::Ticks},      // alien: B minor, sliding bleeps
+    {65, 92, Wave::Bell, false, false, Backing::Rolling, Wave::Bell, Beat::None},        // unicorn: F, music box
 };
 
-// Eight beats of a pentatonic melody over I-V-vi-IV, whole in itself so it loops.
+// Chord roots of the four bars (I-V-vi-IV, or i-VI-III-VII in minor), semitones above the key.
+int ChordRoot(const ThemeTune& t, int bar) {
+    static const int major[] = {0, 7, 9, 5}, minor[] = {0, 8, 3, 10};
+    return (t.minor ? minor : major)[bar];
+}
+
+// The chord's third: minor on vi (major keys) and on i (minor keys).
+int ChordThird(const ThemeTune& t, int bar) { return (t.minor ? bar == 0 : bar == 2) ? 3 : 4; }
+
+void PlayBacking(SoundSynth& s, const ThemeTune& t, double beat) {
+    for (int bar = 0; bar < 4; ++bar) {
+        const int root = t.root + ChordRoot(t, bar) - (ChordRoot(t, bar) > 6 ? 12 : 0);
+        const int third = ChordThird(t, bar);
+        const double at = bar * 2 * beat;
+        switch (t.backing) {
+            case Backing::Pad:
+                s.Tone(N(root - 12), at, beat * 1.8, 0.2f, Wave::Sine, 0.02, 0.15);
+                for (int k : {0, third, 7}) s.Tone(N(root + k), at, beat * 1.9, 0.06f, Wave::Sine, 0.15, 0.2);
+                for (int i = 0; i < 4; ++i) s.Tone(N(root - 12), at + i * beat / 2, beat * 0.3, 0.08f, t.backingWave, 0.005, 0.1);
+                break;
+            case Backing::OomPah:  // bass on the beat, a short chord after it
+                for (int i = 0; i < 2; ++i) {
+                    s.Tone(N(root - 12 + (i ? 7 : 0)), at + i * beat, beat * 0.4, 0.22f, t.backingWave, 0.005, 0.08);
+                    for (int k : {0, third, 7}) s.Tone(N(root + k), at + i * beat + beat / 2, beat * 0.25, 0.06f, t.backingWave, 0.005, 0.06);
+                }
+                break;
+            case Backing::Rolling:  // the chord rolled up in eighths
+                s.Tone(N(root - 12), at, beat * 1.9, 0.12f, Wave::Sine, 0.05, 0.2);
+                for (int i = 0; i < 4; ++i) {
+                    const int steps[] = {0, third, 7, 12};
+                    s.Tone(N(root + steps[i]), at + i * beat / 2, beat * 0.6, 0.08f, t.backingWave, 0.01, 0.2);
+                }
+                break;
+            case Backing::Pulse:  // a throbbing bass and a rising bleep each bar
+                for (int i = 0; i < 4; ++i) s.Tone(N(root - 12), at + i * beat / 2, beat * 0.35, 0.16f, t.backingWave, 0.005, 0.05);
+                s.Glide(N(root + 19), N(root + 31), at + beat * 1.5, beat * 0.4, 0.06f, Wave::Sine);
+                break;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const double x = at + i * beat / 2;
+            if (t.beat == Beat::Ticks) s.Noise(x, 0.04, 0.05f, 9000, 5000, 0.002, 0.03);
+            if (t.beat == Beat::Claps && i % 2) s.Noise(x, 0.08, 0.12f, 3000, 800, 0.002, 0.06);
+        }
+    }
+}
+
+// Eight beats of a pentatonic melody over four chords, whole in itself so it loops; the
+// album's version is a music box: the melody an octave up in bells, nothing under it.
 void Tune(SoundSynth& s, int theme, bool musicBox) {
     const ThemeTune& t = kTunes[theme];
     const double beat = 60.0 / t.bpm;
-    const int penta[] = {0, 2, 4, 7, 9, 12, 14, 16};
-    const int chords[] = {0, 7, 9, 5};
+    static const int major[] = {0, 2, 4, 7, 9, 12, 14, 16}, minor[] = {0, 3, 5, 7, 10, 12, 15, 17};
+    const int* scale = t.minor ? minor : major;
     uint32_t r = 0x9E3779B9u * static_cast<uint32_t>(theme + 1);
     const int octave = musicBox ? 12 : 0;
     for (int i = 0; i < 16; ++i) {
         r = r * 1664525u + 1013904223u;
         if (i % 4 != 0 && (r >> 28) < 4) continue;  // a few rests, never on the bar
         const int degree = static_cast<int>((r >> 24) % 8);
-        s.Tone(N(t.root + 12 + octave + penta[degree]), i * beat / 2, beat * 0.45, 0.22f,
-               musicBox ? Wave::Bell : t.lead, 0.01, 0.12);
+        const double hz = N(t.root + 12 + octave + scale[degree]);
+        if (t.glideLead && !musicBox) s.Glide(hz * 0.94, hz, i * beat / 2, beat * 0.45, 0.2f, t.lead);
+        else s.Tone(hz, i * beat / 2, beat * 0.45, 0.22f, musicBox ? Wave::Bell : t.lead, 0.01, 0.12);
     }
-    for (int bar = 0; bar < 4; ++bar) {
-        const int c = t.root + chords[bar] - (chords[bar] > 6 ? 12 : 0);
-        const double at = bar * 2 * beat;
-        if (!musicBox) s.Tone(N(c - 12), at, beat * 1.8, 0.2f, Wave::Sine, 0.02, 0.15);
-        // A soft chord pad, third and fifth above the root (minor on vi).
-        const int third = chords[bar] == 9 ? 3 : 4;
-        for (int k : {0, third, 7}) s.Tone(N(c + k), at, beat * 1.9, 0.06f, Wave::Sine, 0.15, 0.2);
-    }
+    if (!musicBox) PlayBacking(s, t, beat);
 }
 
 double TuneLength(int theme) { return 8 * 60.0 / kTunes[theme].bpm; }

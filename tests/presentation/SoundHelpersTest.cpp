@@ -86,6 +86,16 @@ TEST_F(SoundHelpersTest, BankCoversTheGameAndIsDeterministic) {
     auto a = content::SoundBank::Get("SoundTrackPirate");
     EXPECT_EQ(a, content::SoundBank::Get("SoundTrackPirate"));  // made once
     for (float s : a->samples()) ASSERT_LE(std::abs(s), 1.0f);
+    // Every theme has a tune of its own, none of them silent.
+    std::vector<std::shared_ptr<AudioClip>> tracks;
+    for (const std::string& theme : content::SoundBank::Themes()) {
+        tracks.push_back(content::SoundBank::Get("SoundTrack" + theme));
+        double energy = 0;
+        for (float s : tracks.back()->samples()) energy += static_cast<double>(s) * s;
+        EXPECT_GT(energy / static_cast<double>(tracks.back()->samples().size()), 1e-3) << theme;
+    }
+    for (size_t i = 0; i < tracks.size(); ++i)
+        for (size_t j = i + 1; j < tracks.size(); ++j) EXPECT_NE(tracks[i]->samples(), tracks[j]->samples()) << i << " " << j;
 }
 
 TEST_F(SoundHelpersTest, CharacterSoundsJoinTheTableInTheSalon) {
