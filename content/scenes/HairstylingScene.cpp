@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "src/decor/DressUpController.h"
 #include "src/hair/HairStats.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
@@ -57,6 +58,8 @@ void BuildCustomer(engine::Scene& scene) {
     loader->hairStats = stats;
     // The styling tools move the hair here.
     loader->pullStrength = 0;
+    // What the dress-up mode calls to change her outfit.
+    scene.CreateNode("DressUpController")->AddComponent<hairsalon::DressUpController>();
 }
 
 // Coins top left, with a pulse for "Show"; the offer of coins for an ad.
