@@ -110,7 +110,7 @@ void BuildButtons(Node* canvas) {
             if (auto* c = Character()) play(*c);
         });
         UiLabel(canvas, std::string(r.name) + "Label", r.name, {1, 1}, {at.x, at.y - t::kButtonSize * 0.5f - 16},
-                {t::kButtonGap, 34}, t::kLabelSize, t::kInk);
+                {t::kLabelWidth, 34}, t::kLabelSize, t::kInk);
         ++i;
     }
     auto* switcher = canvas->AddComponent<LabSwitcher>();

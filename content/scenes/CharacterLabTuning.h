@@ -21,8 +21,8 @@ inline constexpr engine::Color32 kInk{80, 60, 110, 255};
 // The reaction buttons: two columns from the top right, this far apart.
 inline constexpr float kButtonSize = 150, kButtonGap = 176;
 inline constexpr engine::Vec2 kFirstButton{-560, -120};
-// Label under each button.
-inline constexpr float kLabelSize = 26;
+// Label under each button, wide enough for the longest name ("IdleVariation") on one line.
+inline constexpr float kLabelSize = 26, kLabelWidth = 236;
 // The name of the animation shown, top left.
 inline constexpr engine::Vec2 kNamePosition{360, -70}, kNameSize{620, 80};
 inline constexpr float kNameFont = 44;

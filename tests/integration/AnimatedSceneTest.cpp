@@ -80,3 +80,33 @@ TEST_F(AnimatedSceneTest, CharacterLabShowsDistinctReactionsWithTheHairOnTheHead
     ASSERT_GE(idleTop, 0);
     EXPECT_GT(bowTop - idleTop, 15) << "idle hair top " << idleTop << ", bowing " << bowTop;
 }
+
+TEST_F(AnimatedSceneTest, CharacterLabButtonNamesStayOnOneLine) {
+    {
+        std::ofstream out(root + "/labels.txt");
+        out << "wait 0.2\nscreenshot labels.png\n";
+    }
+    ASSERT_EQ(Run("--scene CharacterLab --size 1920x1080", root + "/labels.txt", "labels"), 0)
+        << "see " << root << "/labels.log";
+    auto shot = Shot("labels.png");
+    ASSERT_TRUE(shot);
+    auto ink = [](engine::Color32 c) { return c.r < 130 && c.g < 110 && c.b < 160 && c.b > c.g; };
+    // Three columns of names under the buttons, 176 pixels apart from 560 left of the right edge,
+    // rows 196 apart; a name broken over two lines spans about twice a line's height.
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int cx = 1920 - 560 + 176 * col, cy = 120 + 196 * row + 75 + 16;
+            int first = -1, last = -1;
+            for (int y = cy - 40; y < cy + 40; ++y) {
+                int n = 0;
+                for (int x = cx - 85; x < cx + 85; ++x) n += ink(testing_support::ScreenPixel(*shot, x, y)) ? 1 : 0;
+                if (n >= 3) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+            }
+            ASSERT_GE(first, 0) << "no name under button " << row << "," << col;
+            EXPECT_LT(last - first, 30) << "the name under button " << row << "," << col << " spans rows " << first
+                                        << " to " << last;
+        }
+}
