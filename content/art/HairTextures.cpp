@@ -116,7 +116,8 @@ std::shared_ptr<engine::Texture> Generate(int type, HairLength length) {
         Shape shape = ShapeOf(type, s, v);
         // A rounded tip, and a root that fades in over a few rows instead of a square top.
         const float tip = std::sqrt(std::clamp(v / kTaper, 0.0f, 1.0f));
-        const float root = Smooth(1.0f, 0.975f, v);
+        // The very end fades too, so the tip's last rows are soft and the bottom row clear.
+        const float root = Smooth(1.0f, 0.975f, v) * Smooth(1.5f / static_cast<float>(height), 0.03f, v);
         shape.half *= tip;
         for (int col = 0; col < kWidth; ++col) {
             const float u = (static_cast<float>(col) + 0.5f) / kWidth;

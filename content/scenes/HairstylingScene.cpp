@@ -14,6 +14,7 @@
 #include "content/scenes/SalonThemes.h"
 #include "content/scenes/SalonStyling.h"
 #include "content/sounds/SoundLayout.h"
+#include "content/ui/ToolBar.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
@@ -119,7 +120,7 @@ void BuildInterface(engine::Scene& scene) {
              GoTo("ProgressScene"));
     UiButton(canvas, "GalleryButton", {1, 1}, {-ui::kMargin, -ui::kMargin}, ui::kButton, ui::kBlue, Icon::Gallery,
              GoTo("GalleryScene"));
-    BuildToolBar(canvas);
+    BuildToolBar(scene, canvas);
 }
 
 void BuildSingletonsAndSounds(engine::Scene& scene) {

@@ -54,12 +54,15 @@ inline constexpr float kShowerWidth = 1.0f;
 // Dryer: how fast the tint dries, and the wind (scales the finger position in the blow force).
 inline constexpr float kDryingSpeed = 0.6f;
 inline constexpr float kDryerForce = 1.0f;
-// Later tools (grower, colour spray, shampoo): set now so the controller is whole.
-inline constexpr float kHairGrowingSpeed = 0.3f;
-inline constexpr float kGrowLimit = 1.6f;
+// Grower: length factor gained per second of touch, and the factor no point reaches (every
+// point of a strand grows, so the strand lengthens much faster than one factor).
+inline constexpr float kHairGrowingSpeed = 0.12f;
+inline constexpr float kGrowLimit = 1.12f;
+// Colour spray and shampoo: how fast they paint and use up their supplies (a full colour
+// supply lasts ten seconds of spraying).
 inline constexpr float kHairColoringSpeed = 0.8f;
 inline constexpr float kScalpColoringSpeed = 0.5f;
-inline constexpr float kColoringConsumingSpeed = 0.05f;
+inline constexpr float kColoringConsumingSpeed = 0.1f;
 inline constexpr float kColoringParticlesFollowSpeed = 10.0f;
 inline constexpr float kColoringParticlesEmission = 40.0f;
 inline constexpr float kMinColoringDistanceClamp = 0.05f;
@@ -82,12 +85,5 @@ inline constexpr int kCursorPixels = 160;
 inline constexpr float kCursorScale = 1.1f;
 inline constexpr engine::Color32 kBrushPictureColor{232, 96, 150, 255};
 inline constexpr engine::Color32 kDryerPictureColor{240, 170, 60, 255};
-// Tool bar: button size and spacing (reference pixels), left edge of the screen.
-inline constexpr float kToolButton = 190.0f;
-inline constexpr float kToolSpacing = 220.0f;
-inline constexpr float kToolBarX = 150.0f;
-// A selected tool stands out by this scale.
-inline constexpr float kToolSelectedScale = 1.15f;
-inline constexpr engine::Color32 kToolColors[3] = {{255, 170, 200, 255}, {140, 200, 255, 255}, {255, 205, 110, 255}};
 
 }  // namespace content::salon_tuning

@@ -172,19 +172,6 @@ void BuildBrushPicture(engine::Scene& scene, HairBehaviourController& c) {
     cursor->action = static_cast<int>(Action::brush);
 }
 
-ActionsController* Actions() {
-    Node* n = Node::Find("HairBehaviourController");
-    return n ? n->GetComponent<ActionsController>() : nullptr;
-}
-
-// Marks the selected tool by its size.
-void ShowSelected(const std::string& name) {
-    for (const char* tool : {"Brush", "Shower", "HairDryer"})
-        if (Node* b = Node::Find(tool)) {
-            const float s = name == tool ? t::kToolSelectedScale : 1.0f;
-            b->transform().SetLocalScale({s, s, 1});
-        }
-}
 }  // namespace
 
 void BuildStyling(engine::Scene& scene) {
@@ -207,36 +194,6 @@ void BuildStyling(engine::Scene& scene) {
     actions->hairBehaviourController = c;
     actions->showerHeadAnimator = shower->GetComponent<hairsalon::TweenAnimator>();
     hairsalon::Raycaster::raycastRadius = hairsalon::Raycaster::DEFAULT_RAYCAST_RADIUS;
-}
-
-void BuildToolBar(Node* canvas) {
-    struct Tool {
-        const char* name;
-        Icon icon;
-        Action action;
-    };
-    const Tool tools[] = {{"Brush", Icon::Brush, Action::brush},
-                          {"Shower", Icon::Shower, Action::wash},
-                          {"HairDryer", Icon::HairDryer, Action::dry}};
-    Node* bar = UiElement(canvas, "ToolBar", {0, 0.5f}, {t::kToolBarX, 0}, {t::kToolButton + 40, 3 * t::kToolSpacing + 40});
-    UiImage(bar, CardSprite(static_cast<int>(t::kToolButton + 40), static_cast<int>(3 * t::kToolSpacing + 40),
-                            {255, 255, 255, 170}, 60));
-    for (int i = 0; i < 3; ++i) {
-        const Tool& tool = tools[i];
-        Node* b = UiElement(bar, tool.name, {0.5f, 0.5f}, {0, (1 - i) * t::kToolSpacing}, {t::kToolButton, t::kToolButton});
-        const int size = static_cast<int>(t::kToolButton);
-        UiImage(b, CardSprite(size, size, t::kToolColors[i], t::kToolButton * 0.3f));
-        Node* icon = UiElement(b, std::string(tool.name) + "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.7f, size * 0.7f});
-        UiImage(icon, IconSprite(tool.icon, static_cast<int>(size * 0.7f), {255, 255, 255, 255}))->raycastTarget = false;
-        auto* button = b->AddComponent<engine::Button>();
-        const std::string name = tool.name;
-        const int action = static_cast<int>(tool.action);
-        button->AddListener([name, action] {
-            if (auto* sounds = hairsalon::SoundsController::Instance()) sounds->PlayOneShot(name + "Pickup");
-            if (ActionsController* a = Actions()) a->SetStandardAction(action);
-            ShowSelected(name);
-        });
-    }
 }
 
 }  // namespace content

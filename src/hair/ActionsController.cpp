@@ -2,6 +2,7 @@
 
 #include "src/hair/HairBehaviourController.h"
 #include "src/hair/PaletteSlider.h"
+#include "src/hair/ToolsIndicationManager.h"
 #include "src/presentation/TweenAnimator.h"
 
 namespace hairsalon {
@@ -10,19 +11,22 @@ void ActionsController::SetNoAction() {
     if (auto* h = hairBehaviourController.get()) h->actionIndex = -1;
 }
 
-// The tool bars mark their tool once they exist; each remembers its last action.
+// The bar marks the tool; each bar remembers its last action.
 void ActionsController::SetStandardAction(int index) {
     SetAction(index);
+    if (auto* bars = toolsIndicationManager.get()) bars->SelectStandardTool(index);
     standardActionIndex = index;
 }
 
 void ActionsController::SetTextureAction(int index) {
     SetAction(index);
+    if (auto* bars = toolsIndicationManager.get()) bars->SelectTextureTool(index);
     textureActionIndex = index;
 }
 
 void ActionsController::SetShampooAction(int index) {
     SetAction(index);
+    if (auto* bars = toolsIndicationManager.get()) bars->SelectShampooTool(index);
     shampooActionIndex = index;
 }
 

@@ -9,6 +9,7 @@ namespace hairsalon {
 
 class HairBehaviourController;
 class PaletteSlider;
+class ToolsIndicationManager;
 class TweenAnimator;
 
 class ActionsController : public engine::Component {
@@ -25,6 +26,8 @@ public:
     engine::Ref<TweenAnimator> showerHeadAnimator;
     engine::Ref<PaletteSlider> paletteSlider;
     engine::Ref<HairBehaviourController> hairBehaviourController;
+    // Marks the chosen tool on its bar.
+    engine::Ref<ToolsIndicationManager> toolsIndicationManager;
     // The last action chosen on each tool bar.
     int standardActionIndex = 0;
     int textureActionIndex = 6;

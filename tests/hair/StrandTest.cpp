@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "content/art/HairTextures.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/StrandBuilder.h"
 #include "engine/core/Log.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/Texture.h"
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairLayerSwitcher.h"
 #include "src/hair/HairPathCreator.h"
@@ -244,4 +248,41 @@ TEST_F(StrandTest, HangsUnderGravityAndHalvesWithHalfScale) {
     StepFrames(240);
     tip = chain.back()->transform().position().y;
     EXPECT_NEAR(top - tip, 6 * 0.35f, 0.2f);
+}
+
+// Every generated hair texture fades to nothing at its left and right edges and at its
+// tip, and no two look alike.
+TEST(HairTexturesTest, EdgesFadeOutAndEveryTypeLooksDifferent) {
+    using content::HairLength;
+    using content::HairTextures;
+    for (HairLength l : {HairLength::Short, HairLength::Medium, HairLength::Long}) {
+        std::vector<std::shared_ptr<engine::Texture>> all;
+        for (int t = 0; t < HairTextures::kTypeCount; ++t) {
+            auto tex = HairTextures::Get(t, l);
+            const int w = tex->width(), h = tex->height();
+            for (int y = 0; y < h; ++y) {
+                EXPECT_EQ(tex->GetPixel(0, y).a, 0) << t << " left edge, row " << y;
+                EXPECT_EQ(tex->GetPixel(w - 1, y).a, 0) << t << " right edge, row " << y;
+            }
+            for (int x = 0; x < w; ++x) EXPECT_EQ(tex->GetPixel(x, 0).a, 0) << t << " tip, column " << x;
+            // Soft: some pixels between clear and solid on every edge of the strand.
+            int soft = 0;
+            for (size_t i = 3; i < tex->pixels().size(); i += 4) soft += tex->pixels()[i] > 20 && tex->pixels()[i] < 235;
+            EXPECT_GT(soft, h) << t;
+            all.push_back(tex);
+        }
+        for (size_t a = 0; a < all.size(); ++a)
+            for (size_t b = a + 1; b < all.size(); ++b) {
+                // Share of texels whose coverage or light differs clearly.
+                int differ = 0;
+                const auto& pa = all[a]->pixels();
+                const auto& pb = all[b]->pixels();
+                for (size_t i = 0; i < pa.size(); i += 4) {
+                    const int da = std::abs(pa[i + 3] - pb[i + 3]);
+                    const int shown = std::min(pa[i + 3], pb[i + 3]);
+                    differ += da > 80 || (shown > 128 && std::abs(pa[i] - pb[i]) > 40);
+                }
+                EXPECT_GT(differ, static_cast<int>(pa.size() / 4 / 20)) << a << " and " << b << " look alike";
+            }
+    }
 }

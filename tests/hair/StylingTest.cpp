@@ -22,8 +22,10 @@
 #include "src/hair/HairBehaviourController.h"
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairStats.h"
+#include "src/hair/HairTool.h"
 #include "src/hair/PaletteSlider.h"
 #include "src/hair/Raycaster.h"
+#include "src/hair/ToolsIndicationManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/presentation/DynamicAnimationsController.h"
 #include "src/presentation/TweenAnimator.h"
@@ -590,4 +592,55 @@ TEST_F(StylingTest, ATextureChangeFadesAndBouncesAgainEvenWithTheSameTexture) {
         EXPECT_EQ(s->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture,
                   hc->materials[static_cast<size_t>(hc->chosenTextureLength)][texture]->mainTexture);
     }
+}
+
+TEST_F(StylingTest, ToolBarsMarkTheChosenToolSetItsRadiusAndRememberEachBarsLastTool) {
+    auto* bars = Node::Create("Bars")->AddComponent<hairsalon::ToolsIndicationManager>();
+    bars->hairBehaviourController = hbc;
+    bars->actionsController = actions;
+    actions->toolsIndicationManager = bars;
+    bars->tools.resize(HairBehaviourController::ACTION_COUNT);
+    for (int b = 0; b < 3; ++b) {
+        bars->toolbars.emplace_back(Node::Create("Bar" + std::to_string(b)));
+        bars->glass.emplace_back(Node::Create("Glass" + std::to_string(b)));
+        bars->activeCategoryToggles.emplace_back(Node::Create("Tab" + std::to_string(b)));
+    }
+    struct Made {
+        int action;
+        const char* name;
+        float radius;
+    };
+    for (Made m : {Made{0, "Brush", 0.6f}, Made{4, "Scissors", 0.08f}, Made{5, "Coloring", 0.5f}, Made{9, "Texture3", 0.3f}}) {
+        Node* n = Node::Create(m.name);
+        auto* tool = n->AddComponent<hairsalon::HairTool>();
+        tool->actionRadius = m.radius;
+        tool->indicator = Node::Create(std::string(m.name) + "Glow");
+        tool->selectionMarker = Node::Create(std::string(m.name) + "Marker");
+        auto& indicators = m.action < 6 ? bars->standardToolsIndicators : bars->textureToolsIndicators;
+        auto& markers = m.action < 6 ? bars->standardToolsSelectionMarkers : bars->textureToolsSelectionMarkers;
+        indicators.emplace_back(tool->indicator.get());
+        markers.emplace_back(tool->selectionMarker.get());
+        bars->tools[static_cast<size_t>(m.action)] = tool;
+    }
+    UiFrames(2);  // starts on the standard bar with the brush
+    EXPECT_EQ(hbc->actionIndex, 0);
+    EXPECT_TRUE(bars->tools[0].get()->indicator.get()->activeSelf());
+    actions->SetStandardAction(static_cast<int>(Action::cut));
+    EXPECT_FALSE(bars->tools[0].get()->indicator.get()->activeSelf());
+    EXPECT_TRUE(bars->tools[4].get()->selectionMarker.get()->activeSelf());
+    EXPECT_FLOAT_EQ(Raycaster::raycastRadius, 0.08f);
+    // The colour tool shows the palette, not a marker.
+    actions->SetStandardAction(static_cast<int>(Action::color));
+    EXPECT_TRUE(bars->tools[5].get()->indicator.get()->activeSelf());
+    EXPECT_FALSE(bars->tools[5].get()->selectionMarker.get()->activeSelf());
+    bars->EnableCategory(1);
+    EXPECT_FALSE(bars->toolbars[0].get()->activeSelf());
+    EXPECT_TRUE(bars->toolbars[1].get()->activeSelf());
+    EXPECT_EQ(hbc->actionIndex, static_cast<int>(Action::texture1));  // the bar's first tool until one is chosen
+    actions->SetTextureAction(9);
+    bars->EnableCategory(0);
+    EXPECT_EQ(hbc->actionIndex, static_cast<int>(Action::color));
+    bars->EnableCategory(1);
+    EXPECT_EQ(hbc->actionIndex, 9);
+    EXPECT_FLOAT_EQ(Raycaster::raycastRadius, 0.3f);
 }

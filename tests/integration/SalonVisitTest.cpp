@@ -106,3 +106,63 @@ TEST_F(SalonVisitTest, BrushPullsShowerDarkensDryerRestoresAndTheNextVisitRestor
     EXPECT_GT(Differing("restored.png", "revisit.png", {440, 150, 800, 450}), 3000)
         << "the second visit shows the template's hair, not the saved one";
 }
+
+namespace {
+bool IsRed(const uint8_t* p) { return p[0] > 150 && p[1] < 90 && p[2] < 90; }
+bool IsBlue(const uint8_t* p) { return p[2] > 140 && p[0] < 90 && p[1] < 110; }
+bool IsPanel(const uint8_t* p) { return p[0] > 248 && p[1] > 243 && p[1] < 254 && p[2] > 226 && p[2] < 244; }
+}  // namespace
+
+class SalonToolsTest : public SalonVisitTest {
+protected:
+    int Count(const std::string& png, Box b, bool (*match)(const uint8_t*)) const {
+        auto tex = engine::Texture::LoadPNG(root + "/" + png);
+        if (!tex) {
+            ADD_FAILURE() << "no screenshot " << png;
+            return 0;
+        }
+        int n = 0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x)
+                n += match(&tex->pixels()[(static_cast<size_t>(y) * static_cast<size_t>(tex->width()) + static_cast<size_t>(x)) * 4]) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(SalonToolsTest, ScissorsGrowerSprayTexturesAndAnEmptySupplyThenTheNextVisitShowsTheSameHair) {
+    ASSERT_EQ(Visit("salon_tools.txt", "tools"), 0) << "see " << root << "/tools.log";
+    // Below her cheeks the hair hangs to her shoulders; the scissors sweep across above that.
+    constexpr Box kLower{520, 350, 760, 440};
+    constexpr Box kAround{360, 60, 1000, 640};
+    const int before = Measure("tools_before.png", kLower).count;
+    const int cut = Measure("tools_cut.png", kLower).count;
+    ASSERT_GT(before, 3000);
+    EXPECT_LT(cut, before / 2) << "the scissors left the hair long: " << before << " -> " << cut;
+    const int cutAll = Measure("tools_cut.png", kAround).count;
+    const int grown = Measure("tools_grown.png", kAround).count;
+    EXPECT_GT(grown, cutAll * 13 / 10) << "the grower did not lengthen it: " << cutAll << " -> " << grown;
+
+    // Two colours from the palette, one after the other.
+    const int red = Count("tools_red.png", kHair, IsRed);
+    EXPECT_GT(red, 4000) << "no red dye";
+    EXPECT_GT(Count("tools_blue.png", kHair, IsBlue), 4000) << "no blue dye";
+    EXPECT_LT(Count("tools_blue.png", kHair, IsRed), red / 4) << "the blue did not cover the red";
+
+    // Three textures, each a different look of the same hair.
+    EXPECT_GT(Differing("tools_blue.png", "tools_texture3.png", kHair), 2000);
+    EXPECT_GT(Differing("tools_texture3.png", "tools_texture11.png", kHair), 2000);
+    EXPECT_GT(Differing("tools_texture11.png", "tools_texture19.png", kHair), 2000);
+
+    // Spraying on and on empties the colour supply: the refill panel comes up in the middle.
+    EXPECT_LT(Count("tools_texture19.png", {440, 260, 840, 460}, IsPanel), 2000);
+    EXPECT_GT(Count("tools_dry.png", {440, 260, 840, 460}, IsPanel), 30000) << "no refill panel";
+
+    // Cut, grown, dyed and textured hair comes back on the next visit; a fresh folder shows the template's.
+    ASSERT_EQ(Visit("salon_revisit.txt", "revisit"), 0) << "see " << root << "/revisit.log";
+    std::filesystem::rename(root + "/revisit.png", root + "/restored.png");
+    EXPECT_GT(Count("restored.png", kHair, IsBlue), 4000) << "the dye was not restored";
+    EXPECT_GT(Differing("restored.png", "tools_before.png", kHair), 5000);
+    std::filesystem::rename(root + "/data", root + "/data_visited");
+    ASSERT_EQ(Visit("salon_revisit.txt", "fresh"), 0) << "see " << root << "/fresh.log";
+    EXPECT_EQ(Count("revisit.png", kHair, IsBlue), 0);
+}
