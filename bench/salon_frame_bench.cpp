@@ -6,7 +6,7 @@
 //   brush        the styling controller's and the picking's share (the brush acting)
 // for Abby in the real "HairstylingScene", and for a stress head of 200 and 1000 strands
 // under the same controller; plus heap allocations per frame after warm-up while
-// brushing, and the 200-strand strand work once more in a head built after the salon and
+// brushing, cutting and texturing, and the 200-strand strand work once more in a head built after the salon and
 // the 1000-strand head were destroyed and the heap churned.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -289,12 +289,50 @@ void BM_StrandWorkAfterOtherScenes(benchmark::State& state) {
     gCurrent = -1;  // later benchmarks build their own
 }
 
+// Abby in the salon with another tool in the finger: the scissors (action 4) sweeping back
+// and forth over hair they already cut, or a texture tool (action 9) fading and bouncing the
+// strands under it again and again. Frame time and heap allocations per frame after warm-up.
+std::map<int, double> gToolAllocs, gToolUs;
+void BM_ToolStroke(benchmark::State& state) {
+    const int action = static_cast<int>(state.range(0));
+    Setup& s = SetupOf(0);
+    HairBehaviourController* c = HairBehaviourController::Instance();
+    auto* actions = c ? c->GetComponent<hairsalon::ActionsController>() : nullptr;
+    if (!actions) {
+        state.SkipWithError("no tool selection");
+        return;
+    }
+    engine::Input::QueuePointerUp(Stroke::At(s.stroke.frame));
+    TheApp().Tick();
+    if (action < 6)
+        actions->SetStandardAction(action);
+    else
+        actions->SetTextureAction(action);
+    s.stroke.Begin();
+    for (int i = 0; i < 900; ++i) {  // cut what the stroke reaches; every strand textured and faded once
+        s.stroke.Next();
+        TheApp().Tick();
+    }
+    uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        s.stroke.Next();
+        const uint64_t before = bench_support::allocations.load();
+        TheApp().Tick();
+        allocs += bench_support::allocations.load() - before;
+        ++frames;
+    }
+    gToolAllocs[action] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] = gToolAllocs[action];
+    gCurrent = -1;  // the hair is cut and textured: later benchmarks build their own
+}
+
 BENCHMARK(BM_Box2DStep)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrandWork)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Brush)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Allocations)->Arg(0)->Arg(200)->Arg(1000)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrandWorkAfterOtherScenes)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToolStroke)->Arg(4)->Arg(9)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -318,6 +356,10 @@ int main(int argc, char** argv) {
     const double raw200 = us("BM_Box2DStep/200"), rebuilt = us("BM_StrandWorkAfterOtherScenes/200");
     if (raw200 > 0 && rebuilt > 0)
         std::printf("200 (built after other scenes)  strand_work_us %.1f  work/box2d %.2f\n", rebuilt, rebuilt / raw200);
+    for (int action : {4, 9})
+        std::printf("Abby, %-8s stroke  frame_us %8.1f  allocs/frame %6.2f\n", action == 4 ? "scissors" : "texture",
+                    us("BM_ToolStroke/" + std::to_string(action) + "/iterations:240"),
+                    gToolAllocs.count(action) ? gToolAllocs[action] : -1.0);
     benchmark::Shutdown();
     return 0;
 }

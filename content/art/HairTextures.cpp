@@ -21,8 +21,9 @@ constexpr std::array<float, 3> kRepeats{1.0f, 2.0f, 3.0f};
 // Width in u over which an edge fades out: a few texels, so the outline is soft at any
 // size and the alpha is 0 well inside the ribbon's own border.
 constexpr float kSoft = 0.07f;
-// Fraction of v that rounds off to the tip.
+// Fractions of v that round off to the tip and at the root.
 constexpr float kTaper = 0.14f;
+constexpr float kRootRound = 0.06f;
 
 float Smooth(float e0, float e1, float x) {
     float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
@@ -114,10 +115,12 @@ std::shared_ptr<engine::Texture> Generate(int type, HairLength length) {
         const float v = 1.0f - (static_cast<float>(row) + 0.5f) / static_cast<float>(height);
         const float s = (1 - v) * kRepeats[l];
         Shape shape = ShapeOf(type, s, v);
-        // A rounded tip, and a root that fades in over a few rows instead of a square top.
-        const float tip = std::sqrt(std::clamp(v / kTaper, 0.0f, 1.0f));
+        // A rounded tip and a rounded root that fades in, so strands starting at different
+        // heights overlap in soft scallops instead of square steps.
+        const float tip = std::sqrt(std::clamp(v / kTaper, 0.0f, 1.0f)) *
+                          std::sqrt(std::clamp((1 - v) / kRootRound, 0.0f, 1.0f));
         // The very end fades too, so the tip's last rows are soft and the bottom row clear.
-        const float root = Smooth(1.0f, 0.975f, v) * Smooth(1.5f / static_cast<float>(height), 0.03f, v);
+        const float root = Smooth(1.0f, 0.96f, v) * Smooth(1.5f / static_cast<float>(height), 0.03f, v);
         shape.half *= tip;
         for (int col = 0; col < kWidth; ++col) {
             const float u = (static_cast<float>(col) + 0.5f) / kWidth;
