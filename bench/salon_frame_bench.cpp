@@ -291,8 +291,10 @@ void BM_StrandWorkAfterOtherScenes(benchmark::State& state) {
 
 // Abby in the salon with another tool in the finger: the scissors (action 4) sweeping back
 // and forth over hair they already cut, or a texture tool (action 9) fading and bouncing the
-// strands under it again and again. Frame time and heap allocations per frame after warm-up.
-std::map<int, double> gToolAllocs, gToolUs;
+// strands under it again and again. Frame time and heap allocations per frame after warm-up
+// (frames that cut a point for the first time are left out of the count).
+std::map<int, double> gToolAllocs;
+std::map<int, uint64_t> gToolCuts;
 void BM_ToolStroke(benchmark::State& state) {
     const int action = static_cast<int>(state.range(0));
     Setup& s = SetupOf(0);
@@ -313,15 +315,28 @@ void BM_ToolStroke(benchmark::State& state) {
         s.stroke.Next();
         TheApp().Tick();
     }
-    uint64_t allocs = 0, frames = 0;
+    // A frame that cuts a point the stroke had not reached yet makes its two clipping emitters;
+    // those frames are counted apart.
+    uint64_t allocs = 0, frames = 0, cutFrames = 0;
     for (auto _ : state) {
         s.stroke.Next();
+        state.PauseTiming();
+        const size_t clippings = engine::Node::FindAllWithTag("Clippings").size();
+        state.ResumeTiming();
         const uint64_t before = bench_support::allocations.load();
         TheApp().Tick();
-        allocs += bench_support::allocations.load() - before;
-        ++frames;
+        const uint64_t made = bench_support::allocations.load() - before;
+        state.PauseTiming();
+        if (engine::Node::FindAllWithTag("Clippings").size() > clippings) {
+            ++cutFrames;
+        } else {
+            allocs += made;
+            ++frames;
+        }
+        state.ResumeTiming();
     }
     gToolAllocs[action] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    gToolCuts[action] = cutFrames;
     state.counters["allocs_per_frame"] = gToolAllocs[action];
     gCurrent = -1;  // the hair is cut and textured: later benchmarks build their own
 }
@@ -357,9 +372,10 @@ int main(int argc, char** argv) {
     if (raw200 > 0 && rebuilt > 0)
         std::printf("200 (built after other scenes)  strand_work_us %.1f  work/box2d %.2f\n", rebuilt, rebuilt / raw200);
     for (int action : {4, 9})
-        std::printf("Abby, %-8s stroke  frame_us %8.1f  allocs/frame %6.2f\n", action == 4 ? "scissors" : "texture",
-                    us("BM_ToolStroke/" + std::to_string(action) + "/iterations:240"),
-                    gToolAllocs.count(action) ? gToolAllocs[action] : -1.0);
+        std::printf("Abby, %-8s stroke  frame_us %8.1f  allocs/frame %6.2f  (frames with a new cut, apart: %llu of 240)\n",
+                    action == 4 ? "scissors" : "texture", us("BM_ToolStroke/" + std::to_string(action) + "/iterations:240"),
+                    gToolAllocs.count(action) ? gToolAllocs[action] : -1.0,
+                    static_cast<unsigned long long>(gToolCuts.count(action) ? gToolCuts[action] : 0));
     benchmark::Shutdown();
     return 0;
 }

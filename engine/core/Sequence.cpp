@@ -1,5 +1,6 @@
 #include "engine/core/Sequence.h"
 
+#include <array>
 #include <exception>
 #include <string>
 
@@ -17,6 +18,40 @@ void Suspend(Sequence::Handle h, WaitKind kind) {
     p.root->leaf = &p;
 }
 }  // namespace
+
+namespace {
+// Frames are rounded up to 64 bytes; bigger ones than the largest class use the heap as usual.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 32;
+struct FreeFrame {
+    FreeFrame* next;
+};
+// Sequences live on the game's main thread; a thread of its own keeps its own lists.
+thread_local std::array<FreeFrame*, kFrameClasses> t_freeFrames{};
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+}  // namespace
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c < kFrameClasses && t_freeFrames[c]) {
+        FreeFrame* f = t_freeFrames[c];
+        t_freeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new(c < kFrameClasses ? c * kFrameGrain : size);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = t_freeFrames[c];
+    t_freeFrames[c] = f;
+}
 
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {

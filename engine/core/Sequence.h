@@ -14,6 +14,7 @@
 //   co_await Other(...)   runs another sequence to its end, then continues
 // A sequence belongs to the component that started it and stops with its node.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -47,6 +48,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from per-size free lists, so sequences started every few frames
+        // (fades, delays) stop touching the heap once the lists have warmed up.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -233,8 +233,14 @@ engine::Sequence HairCreator::ChangeMaterial(float fadeOutDuration, float fadeIn
 
 engine::Sequence HairCreator::FadeIn(float duration, MaterialPtr material) {
     const Color32 target{128, 128, 128, 128};
-    // The strand draws from its own copy, so fading never tints another strand.
-    if (auto* r = meshRenderer.get()) r->SetSharedMaterial(material ? material->Clone() : nullptr);
+    // The strand draws from its own copy, so fading never tints another strand; once it has
+    // one, a new texture only changes the picture on it.
+    if (auto* r = meshRenderer.get()) {
+        if (material && r->sharedMaterial())
+            r->material()->mainTexture = material->mainTexture;
+        else
+            r->SetSharedMaterial(material ? material->Clone() : nullptr);
+    }
     float t = 0;
     if (auto* a = hairAnimator.get()) a->SetTrigger(bounce);
     while (t < duration) {
