@@ -324,13 +324,13 @@ void BuildRefillPanel(Node* canvas, Built& built) {
         Node* group = UiElement(panel, "Refill" + std::to_string(index), {0.5f, 0.5f}, {0, 0}, t::kRefillPanelSize);
         // The tool's own picture, big.
         if (Node* icon = built.supplyButtons[s] ? built.supplyButtons[s]->FindChild(built.supplyButtons[s]->name + "Icon") : nullptr)
-            if (auto* image = icon->GetComponent<engine::Image>()) Picture(group, "RefillTool", {0, 100}, {180, 180}, image->sprite);
-        Node* coins = UiButton(group, "RefillForCoins", {0.5f, 0.5f}, {-150, -120}, 150, scenes_tuning::kYellow, Icon::Coin,
+            if (auto* image = icon->GetComponent<engine::Image>()) Picture(group, "RefillTool", {0, 125}, {170, 170}, image->sprite);
+        Node* coins = UiButton(group, "RefillForCoins", {0.5f, 0.5f}, {-150, -60}, 150, scenes_tuning::kYellow, Icon::Coin,
                                [refills, index] {
                                    if (auto* r = refills.get()) r->RefillForInGameCash(index);
                                });
         c->priceText = UiLabel(coins, "RefillPrice", "", {0.5f, 0}, {0, -30}, {200, 60}, 44, scenes_tuning::kInk);
-        Node* ad = UiButton(group, "RefillForAd", {0.5f, 0.5f}, {150, -120}, 150, scenes_tuning::kMint, Icon::None,
+        Node* ad = UiButton(group, "RefillForAd", {0.5f, 0.5f}, {150, -60}, 150, scenes_tuning::kMint, Icon::None,
                             [refills, index] {
                                 if (auto* r = refills.get()) r->RefillForAd(index);
                             });

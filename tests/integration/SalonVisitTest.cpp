@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "integration/HeadlessRun.h"
 #include "src/hair/HairData.h"
+#include "src/salon/Player.h"
 
 namespace {
 
@@ -156,6 +157,11 @@ TEST_F(SalonToolsTest, ScissorsGrowerSprayTexturesAndAnEmptySupplyThenTheNextVis
     // Spraying on and on empties the colour supply: the refill panel comes up in the middle.
     EXPECT_LT(Count("tools_texture19.png", {440, 260, 840, 460}, IsPanel), 2000);
     EXPECT_GT(Count("tools_dry.png", {440, 260, 840, 460}, IsPanel), 30000) << "no refill panel";
+    EXPECT_LT(Count("tools_refilled.png", {440, 260, 840, 460}, IsPanel), 2000) << "the coins did not refill it";
+    // The supply level lives in the player record, saved with the coins that paid for it.
+    const hairsalon::Player player = Saved<hairsalon::Player>("Player", "player_data");
+    EXPECT_EQ(player.coloringConsumableLeft, 1.0f);
+    EXPECT_EQ(player.money, 10);
 
     // Cut, grown, dyed and textured hair comes back on the next visit; a fresh folder shows the template's.
     ASSERT_EQ(Visit("salon_revisit.txt", "revisit"), 0) << "see " << root << "/revisit.log";
