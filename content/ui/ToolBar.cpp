@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "content/art/ToolArt.h"
 #include "content/art/ToolIcons.h"
 #include "content/scenes/GameScenesTuning.h"
+#include "content/ui/GaugeWave.h"
 #include "content/ui/ToolBarTuning.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/AnimationClip.h"
@@ -22,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -148,6 +151,22 @@ void AddIndicators(Node* button, float size, HairTool& tool, ToolsIndicationMana
     markers.emplace_back(marker);
 }
 
+// A sine crest in the liquid's colour over clear, two waves across, repeating along u.
+std::shared_ptr<engine::Texture> WaveCrestTexture(Color32 color) {
+    constexpr int w = 32, h = 8;
+    std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float crest = 4.0f + 2.5f * std::sin(static_cast<float>(x) / w * 4 * 3.14159265f);
+            // Row 0 is the top; below the crest the liquid, with a soft edge.
+            const float depth = static_cast<float>(h - y) - 0.5f;
+            const float a = std::clamp(crest - depth + 0.5f, 0.0f, 1.0f);
+            uint8_t* p = &rgba[(static_cast<size_t>(y) * w + static_cast<size_t>(x)) * 4];
+            p[0] = color.r, p[1] = color.g, p[2] = color.b, p[3] = static_cast<uint8_t>(a * color.a);
+        }
+    return engine::Texture::Create(w, h, std::move(rgba));
+}
+
 // A vertical gauge at the button's right edge with its "empty" badge.
 Consumable* AddGauge(Node* button, float size, int supply, Color32 color) {
     Node* back = UiElement(button, "Gauge", {0.5f, 0.5f}, {size * 0.5f - 6, -size * 0.1f}, {24, size * 0.72f});
@@ -158,6 +177,14 @@ Consumable* AddGauge(Node* button, float size, int supply, Color32 color) {
     image->type = engine::Image::Type::Filled;
     image->fillMethod = engine::Image::FillMethod::Vertical;
     image->fillOrigin = 0;
+    // The crest of the liquid: a wave picture that slides along at the level.
+    Node* crestNode = UiElement(fill, "Wave", {0.5f, 0.5f}, {0, 0}, {16, 8});
+    auto* crest = crestNode->AddComponent<engine::RawImage>();
+    crest->texture = WaveCrestTexture(color);
+    crest->raycastTarget = false;
+    auto* wave = back->AddComponent<GaugeWave>();
+    wave->fill = image;
+    wave->crest = crest;
     Node* badge = UiElement(button, "Empty", {0.5f, 0.5f}, {size * 0.36f, size * 0.36f}, {44, 44});
     UiImage(badge, CardSprite(44, 44, t::kEmptyBadge, 22))->raycastTarget = false;
     UiLabel(badge, "EmptyMark", "!", {0.5f, 0.5f}, {0, 0}, {44, 44}, 34, {255, 255, 255, 255});
