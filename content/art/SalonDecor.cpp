@@ -10,6 +10,7 @@
 
 #include "content/art/Canvas.h"
 #include "content/art/Painter.h"
+#include "content/art/UnitPicture.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/render/Sprite.h"
 
@@ -29,71 +30,17 @@ constexpr Color32 kGold{246, 196, 72, 255};
 constexpr Color32 kWood{176, 116, 70, 255};
 
 // A picture `w` x `h` world units painted in world units (origin bottom-left, y up).
-class Pic {
+class Pic : public UnitPicture {
 public:
-    Pic(double w, double h, float ppu)
-        : p_(static_cast<int>(std::ceil(w * ppu)), static_cast<int>(std::ceil(h * ppu))), w_(w), h_(h), ppu_(ppu) {
-        cairo_scale(p_.cr(), ppu, ppu);
-    }
-    Painter& p() { return p_; }
-    cairo_t* c() { return p_.cr(); }
-    double w() const { return w_; }
-    double h() const { return h_; }
+    Pic(double w, double h, float ppu) : UnitPicture(w, h, ppu, 0.68f, kLine) {}
 
-    void Rect(double x0, double y0, double x1, double y1, double r, Color32 fill, double outline = kLine) {
-        p_.RoundedRectPath(x0, y0, x1, y1, r);
-        if (outline > 0) p_.FillOutlined(fill, Edge(fill), outline);
-        else p_.Fill(fill);
-    }
-    void Oval(double cx, double cy, double rx, double ry, Color32 fill, double outline = kLine) {
-        if (outline > 0) p_.Ellipse(cx, cy, rx, ry, fill, Edge(fill), outline);
-        else p_.Ellipse(cx, cy, rx, ry, fill);
-    }
-    void Poly(std::initializer_list<std::pair<double, double>> pts, Color32 fill, double outline = kLine) {
-        cairo_new_path(c());
-        bool first = true;
-        for (auto [x, y] : pts) {
-            if (first) cairo_move_to(c(), x, y);
-            else cairo_line_to(c(), x, y);
-            first = false;
-        }
-        cairo_close_path(c());
-        if (outline > 0) p_.FillOutlined(fill, Edge(fill), outline);
-        else p_.Fill(fill);
-    }
-    void Line(double x0, double y0, double x1, double y1, Color32 c, double width) {
-        cairo_new_path(this->c());
-        cairo_move_to(this->c(), x0, y0);
-        cairo_line_to(this->c(), x1, y1);
-        p_.Stroke(c, width);
-    }
-    void Gradient(double x0, double y0, double x1, double y1, Color32 bottom, Color32 top) {
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-        cairo_pattern_add_color_stop_rgba(g, 0, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0, bottom.a / 255.0);
-        cairo_pattern_add_color_stop_rgba(g, 1, top.r / 255.0, top.g / 255.0, top.b / 255.0, top.a / 255.0);
-        cairo_rectangle(c(), x0, y0, x1 - x0, y1 - y0);
-        cairo_set_source(c(), g);
-        cairo_fill(c());
-        cairo_pattern_destroy(g);
-    }
-    void Star(double cx, double cy, double outer, Color32 fill, double outline = 0) {
-        cairo_new_path(c());
-        for (int i = 0; i < 10; ++i) {
-            const double r = i % 2 ? outer * 0.45 : outer, a = kPi / 2 + i * kPi / 5;
-            if (i == 0) cairo_move_to(c(), cx + r * std::cos(a), cy + r * std::sin(a));
-            else cairo_line_to(c(), cx + r * std::cos(a), cy + r * std::sin(a));
-        }
-        cairo_close_path(c());
-        if (outline > 0) p_.FillOutlined(fill, Edge(fill), outline);
-        else p_.Fill(fill);
-    }
     void Heart(double cx, double cy, double s, Color32 fill) {
         cairo_new_path(c());
         cairo_move_to(c(), cx, cy - s);
         cairo_curve_to(c(), cx - s * 1.6, cy + s * 0.1, cx - s * 0.7, cy + s * 1.3, cx, cy + s * 0.45);
         cairo_curve_to(c(), cx + s * 0.7, cy + s * 1.3, cx + s * 1.6, cy + s * 0.1, cx, cy - s);
         cairo_close_path(c());
-        p_.Fill(fill);
+        p().Fill(fill);
     }
     void Moon(double cx, double cy, double r, Color32 fill, Color32 sky) {
         Oval(cx, cy, r, r, fill, 0);
@@ -112,17 +59,9 @@ public:
         for (int i = 0; i < 6; ++i) {
             cairo_new_path(c());
             cairo_arc(c(), cx, cy, r - band * (i + 0.5), 0, kPi);
-            p_.Stroke(bands[i], band * 1.02);
+            p().Stroke(bands[i], band * 1.02);
         }
     }
-    std::shared_ptr<engine::Sprite> Sprite(engine::Vec2 pivot = {0.5f, 0.5f}) {
-        return engine::Sprite::Create(p_.ToTexture(), {}, pivot, ppu_);
-    }
-
-private:
-    Painter p_;
-    double w_, h_;
-    float ppu_;
 };
 
 // ---- the wall: 19.2 x 10.8 units, centred on the view; the floor covers its bottom ----

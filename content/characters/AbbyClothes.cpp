@@ -7,6 +7,7 @@
 
 #include "content/art/Canvas.h"
 #include "content/art/Painter.h"
+#include "content/art/UnitPicture.h"
 #include "content/characters/AbbyTuning.h"
 #include "content/characters/CharacterClothes.h"
 #include "engine/core/Resources.h"
@@ -25,56 +26,14 @@ constexpr Color32 kGold{246, 196, 72, 255};
 Color32 Edge(Color32 c) { return Shade(c, t::kOutline); }
 
 // A picture of `w` x `h` units painted in units (origin bottom-left), kept in Resources.
-class Art {
+class Art : public UnitPicture {
 public:
-    Art(double w, double h) : p_(static_cast<int>(std::ceil(w * t::kArtPixelsPerUnit)), static_cast<int>(std::ceil(h * t::kArtPixelsPerUnit))), w_(w), h_(h) {
-        cairo_scale(p_.cr(), t::kArtPixelsPerUnit, t::kArtPixelsPerUnit);
-    }
-    Painter& p() { return p_; }
-    cairo_t* c() { return p_.cr(); }
-    double w() const { return w_; }
-    double h() const { return h_; }
-    void Rect(double x0, double y0, double x1, double y1, double r, Color32 fill, double line = kLine) {
-        p_.RoundedRectPath(x0, y0, x1, y1, r);
-        if (line > 0) p_.FillOutlined(fill, Edge(fill), line);
-        else p_.Fill(fill);
-    }
-    void Oval(double cx, double cy, double rx, double ry, Color32 fill, double line = kLine) {
-        if (line > 0) p_.Ellipse(cx, cy, rx, ry, fill, Edge(fill), line);
-        else p_.Ellipse(cx, cy, rx, ry, fill);
-    }
-    void Poly(std::initializer_list<std::pair<double, double>> pts, Color32 fill, double line = kLine) {
-        cairo_new_path(c());
-        for (auto [x, y] : pts) cairo_line_to(c(), x, y);
-        cairo_close_path(c());
-        if (line > 0) p_.FillOutlined(fill, Edge(fill), line);
-        else p_.Fill(fill);
-    }
-    void Line(double x0, double y0, double x1, double y1, Color32 col, double width) {
-        cairo_new_path(c());
-        cairo_move_to(c(), x0, y0);
-        cairo_line_to(c(), x1, y1);
-        p_.Stroke(col, width);
-    }
-    void Star(double cx, double cy, double r, Color32 fill, double line = 0) {
-        cairo_new_path(c());
-        for (int i = 0; i < 10; ++i) {
-            const double rr = i % 2 ? r * 0.45 : r, a = kPi / 2 + i * kPi / 5;
-            cairo_line_to(c(), cx + rr * std::cos(a), cy + rr * std::sin(a));
-        }
-        cairo_close_path(c());
-        if (line > 0) p_.FillOutlined(fill, Edge(fill), line);
-        else p_.Fill(fill);
-    }
+    Art(double w, double h) : UnitPicture(w, h, t::kArtPixelsPerUnit, t::kOutline, kLine) {}
     void Keep(const std::string& name, engine::Vec2 pivot) {
-        auto sprite = engine::Sprite::Create(p_.ToTexture(), {}, pivot, t::kArtPixelsPerUnit);
+        auto sprite = Sprite(pivot);
         sprite->name = name;
         engine::Resources::Add<engine::Sprite>("Abby/" + name, sprite);
     }
-
-private:
-    Painter p_;
-    double w_, h_;
 };
 
 // ---- the outfit on the body ----
