@@ -28,6 +28,7 @@ struct PointerState {
     Ref<Node> press, rawPress, drag, hovered;
     std::vector<Ref<Node>> hoverChain;  // the hovered node and its ancestors, deepest first
     bool pressActive = false;
+    bool pressOverUi = false;  // the current press landed on a UI element
     bool dragging = false;
     Vec2 lastPosition;
     bool havePosition = false;
@@ -150,6 +151,7 @@ void UpdateHover(Node* target) {
 void Press(Node* target) {
     PointerEventData& d = g.data;
     g.pressActive = true;
+    g.pressOverUi = target != nullptr;
     g.dragging = false;
     d.pressPosition = d.position;
     d.eligibleForClick = true;
@@ -262,6 +264,7 @@ bool EventSystem::IsPointerOverGameObject() {
 Node* EventSystem::currentPressedNode() { return g.pressActive ? g.press.get() : nullptr; }
 Node* EventSystem::currentHoveredNode() { return g.hovered.get(); }
 bool EventSystem::isDragging() { return g.dragging; }
+bool EventSystem::pressStartedOverUi() { return g.pressActive && g.pressOverUi; }
 const PointerEventData& EventSystem::pointerEventData() {
     FillNodes(g.data);
     return g.data;

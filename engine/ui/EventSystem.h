@@ -50,6 +50,9 @@ public:
     static Node* currentPressedNode();
     // The topmost UI node under the pointer as of this frame's Update, or null.
     static Node* currentHoveredNode();
+    // The current press landed on a UI element: it keeps counting as over the UI until its
+    // release, so dragging off a control does not reach the scene behind it.
+    static bool pressStartedOverUi();
     // A drag of the current press is under way.
     static bool isDragging();
     // The pointer's event data as last delivered.

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -128,10 +129,9 @@ void HairBehaviourController::Update() {
         screenToWorldMousePos = cam->ScreenToWorldPoint({s.x, s.y, 0});
         screenToWorldMousePos.z = 0;
     }
-    // A press that lands on a control keeps counting as "over a control" until the release,
-    // so dragging off the button does not start styling.
-    if (Input::GetMouseButtonDown(0)) pressStartedOverUi_ = GameManager::IsPointerOverUiObject();
-    pointerIsOverUiObject = GameManager::IsPointerOverUiObject() || (Input::GetMouseButton(0) && pressStartedOverUi_);
+    // A press that landed on a control counts as over it until the release, so dragging off
+    // the button does not start styling.
+    pointerIsOverUiObject = GameManager::IsPointerOverUiObject() || engine::EventSystem::pressStartedOverUi();
 
     if (TutorialController::Instance() && pointerIsOverUiObject) return;
     if (GameManager::pauseExecution) {
@@ -162,7 +162,6 @@ void HairBehaviourController::Update() {
         if (canAct)
             if (auto* trail = trailRenderer.get()) trail->SetEnabled(false);
         FreezeRotation(false);
-        pressStartedOverUi_ = false;
     }
     UpdateEyes();
     if (actionIndex >= 0 && actionIndex < ACTION_COUNT) {

@@ -211,7 +211,6 @@ public:
 
 private:
     void SetUpScene();
-    bool pressStartedOverUi_ = false;
     // The registry's pool when the character was last looked for.
     engine::Ref<engine::Node> searchedPool_;
     bool searchedOnce_ = false;

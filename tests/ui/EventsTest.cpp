@@ -125,6 +125,21 @@ TEST_F(Events, IsPointerOverGameObject) {
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
 }
 
+TEST_F(Events, APressOnTheUiCountsAsOverItUntilItsRelease) {
+    MakeImage("Bar", &canvas->node(), {0, -440}, {1920, 200});  // bottom bar, 100 px high on screen
+    Press({300, 40});
+    EXPECT_TRUE(EventSystem::pressStartedOverUi());
+    MoveTo({300, 300});  // dragged off the bar: still the bar's press
+    EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
+    EXPECT_TRUE(EventSystem::pressStartedOverUi());
+    Release({300, 300});
+    EXPECT_FALSE(EventSystem::pressStartedOverUi());
+    Press({300, 300});  // a press beside the UI stays off it when dragged onto it
+    MoveTo({300, 40});
+    EXPECT_FALSE(EventSystem::pressStartedOverUi());
+    Release({300, 40});
+}
+
 TEST_F(Events, EventTriggerEntriesFire) {
     Image* im = MakeImage("Trigger", &canvas->node(), {0, 0}, {200, 200});
     auto* t = im->node().AddComponent<EventTrigger>();
