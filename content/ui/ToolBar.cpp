@@ -395,10 +395,7 @@ engine::ParticleSystem* BuildSpray(engine::Scene& scene) {
 }  // namespace
 
 void BuildToolBar(engine::Scene& scene, Node* canvas) {
-    // The scene is still being built (its nodes not active yet): look among its roots.
-    Node* controller = nullptr;
-    for (int i = 0; i < scene.rootCount() && !controller; ++i)
-        if (scene.GetRoot(i)->name == "HairBehaviourController") controller = scene.GetRoot(i);
+    Node* controller = scene.FindRoot("HairBehaviourController");
     auto* hbc = controller ? controller->GetComponent<hairsalon::HairBehaviourController>() : nullptr;
     ActionsController* actions = controller ? controller->GetComponent<ActionsController>() : nullptr;
     Node* root = UiElement(canvas, "ToolBars", {0.5f, 0.5f}, {0, 0},

@@ -40,6 +40,12 @@ Node* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
+Node* Scene::FindRoot(std::string_view name) const {
+    for (auto& r : roots_)
+        if (r->name == name) return r.get();
+    return nullptr;
+}
+
 void Scene::Clear() {
     // Last root first, so handlers see a consistent list while it shrinks.
     while (!roots_.empty()) DestroyImmediate(roots_.back().get());

@@ -25,6 +25,9 @@ public:
     Node* CreateNode(std::string name);
     // First active node with that name, depth-first.
     Node* Find(std::string_view name) const;
+    // The first root with that name, active or not (a scene built in stages has no active
+    // node until it is activated).
+    Node* FindRoot(std::string_view name) const;
     // Destroys every root at once.
     void Clear();
     bool activated() const { return activated_; }

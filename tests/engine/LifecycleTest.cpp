@@ -162,6 +162,10 @@ TEST_F(Lifecycle, FindsByNameTagAndTypeAmongActiveNodes) {
     EXPECT_EQ(a->GetComponentInChildren<Probe>(), nullptr);
     EXPECT_NE(a->GetComponentInChildren<Probe>(true), nullptr);
     EXPECT_EQ(a->FindChild("b/c"), c);  // child paths see inactive nodes
+    a->SetActive(false);
+    EXPECT_EQ(SceneManager::ActiveScene().Find("a"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveScene().FindRoot("a"), a);  // roots by name, active or not
+    EXPECT_EQ(SceneManager::ActiveScene().FindRoot("b"), nullptr);
 }
 
 TEST_F(Lifecycle, BackgroundLoadBuildsAStepPerFrameAndWaitsForActivation) {
