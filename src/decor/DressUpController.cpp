@@ -56,20 +56,14 @@ void DressUpController::EnableDecorationsCategory(int index) {
 void DressUpController::ChangeCostume(int number) {
     const bool salon = GameManager::sceneIsHairstyling;
     if (salon) SetAll(dressUpSelectionMarkers, false);
-    if (DressUpLoader* loader = dressUpLoader.get(); loader && number != loader->currentCostume) {
-        loader->currentCostume = number;
-        loader->FullDressUp();
-    }
+    if (DressUpLoader* loader = dressUpLoader.get()) loader->ChangeClothes(DressUpLoader::ClothesType::costume, number);
     if (salon) SetOne(dressUpSelectionMarkers, number, true);
 }
 
 void DressUpController::ChangeHoldable(int number) {
     engine::Node* character = engine::Node::Find(GameManager::selectedCharacterName);
     DressUpLoader* loader = character ? character->GetComponent<DressUpLoader>() : nullptr;
-    if (loader && number != loader->currentHoldable) {
-        loader->currentHoldable = number;
-        loader->FullDressUp();
-    }
+    if (loader) loader->ChangeClothes(DressUpLoader::ClothesType::holdable, number);
     if (GameManager::sceneIsHairstyling) {
         SetAll(holdablesSelectionMarkers, false);
         SetOne(holdablesSelectionMarkers, number, true);
