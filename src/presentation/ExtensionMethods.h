@@ -6,9 +6,7 @@ namespace hairsalon {
 
 struct ExtensionMethods {
     // All four channels equal.
-    static bool EqualsTo(engine::Color32 a, engine::Color32 b) {
-        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-    }
+    static bool EqualsTo(engine::Color32 a, engine::Color32 b) { return a == b; }
 };
 
 }  // namespace hairsalon
