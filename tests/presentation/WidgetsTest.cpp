@@ -18,6 +18,7 @@
 #include "src/presentation/CheckIfMouseOver.h"
 #include "src/presentation/ClickListener.h"
 #include "src/presentation/DisableButtonOnLongMouseDown.h"
+#include "src/presentation/DisableCoverOnMouseOver.h"
 #include "src/presentation/ExtensionMethods.h"
 #include "src/presentation/SliderValueController.h"
 #include "src/presentation/UI_InfiniteScroll.h"
@@ -183,6 +184,26 @@ TEST_F(SpriteClick, PointerOverChecksTheCollidersUnderThePointerWithTheLiftedOff
     EXPECT_FALSE(check->Check());
     check->withOffset = true;
     EXPECT_TRUE(check->Check());
+}
+
+TEST_F(SpriteClick, CoverHearsExitOffItAndOverWithTheButtonClickOnlyWhileHeldOnIt) {
+    auto* cover = Node::Find("Tile")->AddComponent<hairsalon::DisableCoverOnMouseOver>();
+    Button* button = MakeImage("Button", &MakeCanvas("Canvas")->node(), {400, 200}, {10, 10})->node().AddComponent<Button>();
+    cover->buttonToInvoke = button;
+    int exits = 0, overs = 0, clicks = 0;
+    cover->onMouseExitEvent.AddListener([&] { ++exits; });
+    cover->onMouseOverEvent.AddListener([&] { ++overs; });
+    button->onClick.AddListener([&] { ++clicks; });
+    MoveTo(kOff);
+    EXPECT_GT(exits, 0);
+    EXPECT_EQ(overs + clicks, 0);
+    exits = 0;
+    MoveTo(kOn);
+    EXPECT_EQ(exits + overs + clicks, 0);  // over it but not held
+    Press(kOn);
+    EXPECT_EQ(exits, 0);
+    EXPECT_GT(overs, 0);
+    EXPECT_EQ(clicks, overs);
 }
 
 // --- one-purpose helpers ---
