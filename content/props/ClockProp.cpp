@@ -7,6 +7,7 @@
 
 #include "content/art/Canvas.h"
 #include "content/art/Painter.h"
+#include "content/props/PropParts.h"
 #include "content/props/PropSound.h"
 #include "content/props/SalonPropsTuning.h"
 #include "content/templates/SkeletonDoc.h"
@@ -24,26 +25,25 @@ namespace t = props_tuning;
 using engine::Color32;
 using json = nlohmann::json;
 
-Color32 Edge(Color32 c) { return Shade(c, t::kOutline); }
-
 void Case(Painter& p, double cx, double cy, double u) {
     const double w = t::kClockWidth * u, h = t::kClockHeight * u;
     // A little house: the box, the roof over it, the round face in the middle.
     p.RoundedRectPath(cx - w * 0.4, cy - h * 0.45, cx + w * 0.4, cy + h * 0.18, w * 0.08);
-    p.FillOutlined(t::kClockWood, Edge(t::kClockWood), 5);
+    p.FillOutlined(t::kClockWood, PropEdge(t::kClockWood), 5);
     cairo_t* c = p.cr();
     cairo_new_path(c);
     cairo_move_to(c, cx - w * 0.5, cy + h * 0.14);
     cairo_line_to(c, cx, cy + h * 0.48);
     cairo_line_to(c, cx + w * 0.5, cy + h * 0.14);
     cairo_close_path(c);
-    p.FillOutlined(t::kClockRoof, Edge(t::kClockRoof), 5);
+    p.FillOutlined(t::kClockRoof, PropEdge(t::kClockRoof), 5);
     const double r = t::kClockFaceRadius * u, fy = cy - h * 0.14;
-    p.Ellipse(cx, fy, r, r, t::kClockFace, Edge(t::kClockWood), 5);
+    p.Ellipse(cx, fy, r, r, t::kClockFace, PropEdge(t::kClockWood), 5);
     for (int i = 0; i < 12; ++i) {
         const double a = i * std::numbers::pi / 6;
         const double d = i % 3 == 0 ? 0.07 : 0.045;
-        p.Ellipse(cx + std::cos(a) * r * 0.78, fy + std::sin(a) * r * 0.78, r * d, r * d, Edge(t::kClockFace));
+        p.Ellipse(cx + std::cos(a) * r * 0.78, fy + std::sin(a) * r * 0.78, r * d, r * d,
+                  PropEdge(t::kClockFace));
     }
 }
 
@@ -56,38 +56,33 @@ void Hand(Painter& p, double cx, double cy, double u, double length) {
 void Pendulum(Painter& p, double cx, double cy, double u) {
     const double w = p.width(), h = p.height();
     p.RoundedRectPath(cx - w * 0.06, h * 0.25, cx + w * 0.06, h * 0.98, w * 0.05);
-    p.Fill(Edge(t::kClockWood));
-    p.Ellipse(cx, h * 0.2, w * 0.4, w * 0.4, {255, 214, 110, 255}, Edge(Color32{255, 214, 110, 255}), 4);
+    p.Fill(PropEdge(t::kClockWood));
+    p.Ellipse(cx, h * 0.2, w * 0.4, w * 0.4, {255, 214, 110, 255}, PropEdge(Color32{255, 214, 110, 255}), 4);
 }
 
 void Door(Painter& p, double cx, double cy, double u, bool open) {
     const double w = p.width(), h = p.height();
     p.RoundedRectPath(cx - w * 0.4, cy - h * 0.4, cx + w * 0.4, cy + h * 0.4, w * 0.38);
     if (open) {
-        p.FillOutlined({70, 50, 60, 255}, Edge(t::kClockWood), 4);
+        p.FillOutlined({70, 50, 60, 255}, PropEdge(t::kClockWood), 4);
     } else {
-        p.FillOutlined(Shade(t::kClockWood, 1.12f), Edge(t::kClockWood), 4);
-        p.Ellipse(cx + w * 0.2, cy, w * 0.06, w * 0.06, Edge(t::kClockWood));
+        p.FillOutlined(Shade(t::kClockWood, 1.12f), PropEdge(t::kClockWood), 4);
+        p.Ellipse(cx + w * 0.2, cy, w * 0.06, w * 0.06, PropEdge(t::kClockWood));
     }
 }
 
 void Bird(Painter& p, double cx, double cy, double u) {
     const double w = p.width(), h = p.height();
-    p.Ellipse(cx, cy, w * 0.34, h * 0.3, t::kBird, Edge(t::kBird), 4);
+    p.Ellipse(cx, cy, w * 0.34, h * 0.3, t::kBird, PropEdge(t::kBird), 4);
     cairo_t* c = p.cr();
     cairo_new_path(c);
     cairo_move_to(c, cx + w * 0.3, cy + h * 0.06);
     cairo_line_to(c, cx + w * 0.48, cy - h * 0.02);
     cairo_line_to(c, cx + w * 0.3, cy - h * 0.1);
     cairo_close_path(c);
-    p.FillOutlined({255, 150, 80, 255}, Edge(Color32{255, 150, 80, 255}), 3);
+    p.FillOutlined({255, 150, 80, 255}, PropEdge(Color32{255, 150, 80, 255}), 3);
     p.Ellipse(cx + w * 0.1, cy + h * 0.08, w * 0.06, w * 0.06, {60, 40, 60, 255});
     p.Ellipse(cx - w * 0.1, cy - h * 0.05, w * 0.16, h * 0.12, Shade(t::kBird, 0.9f));
-}
-
-void Sprite(const char* name, float w, float h, engine::Vec2 pivot,
-            const std::function<void(Painter&, double, double, double)>& paint) {
-    PaintSprite(name, w, h, pivot, t::kPixelsPerUnit, paint);
 }
 
 json Skeleton() {
@@ -143,23 +138,24 @@ json Skeleton() {
 
 void RegisterClockSkeleton() {
     if (engine::Resources::Find<engine::TextAsset>(kClockSkeleton)) return;
-    Sprite("Clock/case", t::kClockWidth, t::kClockHeight, {0.5f, 0.5f}, Case);
-    Sprite("Clock/hour", 0.08f, 0.34f, {0.5f, 0.1f}, [](Painter& p, double cx, double cy, double uu) { Hand(p, cx, cy, uu, 0.95); });
-    Sprite("Clock/minute", 0.06f, 0.46f, {0.5f, 0.1f}, [](Painter& p, double cx, double cy, double uu) { Hand(p, cx, cy, uu, 0.95); });
-    Sprite("Clock/pendulum", 0.42f, 0.9f, {0.5f, 0.98f}, Pendulum);
-    Sprite("Clock/doorClosed", 0.34f, 0.34f, {0.5f, 0.5f}, [](Painter& p, double cx, double cy, double uu) { Door(p, cx, cy, uu, false); });
-    Sprite("Clock/doorOpen", 0.34f, 0.34f, {0.5f, 0.5f}, [](Painter& p, double cx, double cy, double uu) { Door(p, cx, cy, uu, true); });
-    Sprite("Clock/bird", 0.5f, 0.4f, {0.5f, 0.5f}, Bird);
+    PaintPropSprite("Clock/case", t::kClockWidth, t::kClockHeight, {0.5f, 0.5f}, Case);
+    PaintPropSprite("Clock/hour", 0.08f, 0.34f, {0.5f, 0.1f},
+                    [](Painter& p, double cx, double cy, double uu) { Hand(p, cx, cy, uu, 0.95); });
+    PaintPropSprite("Clock/minute", 0.06f, 0.46f, {0.5f, 0.1f},
+                    [](Painter& p, double cx, double cy, double uu) { Hand(p, cx, cy, uu, 0.95); });
+    PaintPropSprite("Clock/pendulum", 0.42f, 0.9f, {0.5f, 0.98f}, Pendulum);
+    PaintPropSprite("Clock/doorClosed", 0.34f, 0.34f, {0.5f, 0.5f},
+                    [](Painter& p, double cx, double cy, double uu) { Door(p, cx, cy, uu, false); });
+    PaintPropSprite("Clock/doorOpen", 0.34f, 0.34f, {0.5f, 0.5f},
+                    [](Painter& p, double cx, double cy, double uu) { Door(p, cx, cy, uu, true); });
+    PaintPropSprite("Clock/bird", 0.5f, 0.4f, {0.5f, 0.5f}, Bird);
     engine::Resources::Add<engine::TextAsset>(kClockSkeleton, std::make_shared<engine::TextAsset>(engine::TextAsset{Skeleton().dump()}));
 }
 
 engine::Node* BuildClock(engine::Scene& scene, engine::Vec3 position, int order) {
     RegisterClockSkeleton();
-    engine::Node* clock = scene.CreateNode("Clock");
-    clock->transform().SetLocalPosition(position);
-    auto* anim = clock->AddComponent<engine::SkeletonAnimation>(engine::SkeletonAnimation::Settings{
-        .skeletonData = kClockSkeleton, .skins = {}, .sortingLayer = "Background", .sortingOrder = order});
-    clock->AddComponent<engine::BoxCollider2D>(engine::Vec2{t::kClockWidth, t::kClockHeight});
+    auto [clock, anim] =
+        CreatePropNode(scene, "Clock", kClockSkeleton, {t::kClockWidth, t::kClockHeight}, position, order);
     auto* controller = clock->AddComponent<hairsalon::AnimatedObjectController>();
     controller->skeletonAnimation = anim;
     controller->minAnimIndex = 1;

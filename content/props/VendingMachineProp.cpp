@@ -7,6 +7,7 @@
 
 #include "content/art/Canvas.h"
 #include "content/art/Painter.h"
+#include "content/props/PropParts.h"
 #include "content/props/PropSound.h"
 #include "content/props/SalonPropsTuning.h"
 #include "content/templates/SkeletonDoc.h"
@@ -25,53 +26,46 @@ namespace t = props_tuning;
 using engine::Color32;
 using json = nlohmann::json;
 
-Color32 Edge(Color32 c) { return Shade(c, t::kOutline); }
-
-void Sprite(const char* name, float w, float h, engine::Vec2 pivot,
-            const std::function<void(Painter&, double, double, double)>& paint) {
-    PaintSprite(name, w, h, pivot, t::kPixelsPerUnit, paint);
-}
-
 void Body(Painter& p, double cx, double cy, double u) {
     const double w = t::kMachineWidth * u, h = t::kMachineHeight * u, x0 = cx - w / 2, y0 = cy - h / 2;
     p.RoundedRectPath(x0 + 4, y0 + 4, x0 + w - 4, y0 + h * 0.9, w * 0.12);
-    p.FillOutlined(t::kMachineBody, Edge(t::kMachineBody), 6);
+    p.FillOutlined(t::kMachineBody, PropEdge(t::kMachineBody), 6);
     // The sign on top with a star, the glass full of treats, the coin panel, the tray.
     p.RoundedRectPath(x0 + w * 0.12, y0 + h * 0.8, x0 + w * 0.88, y0 + h * 0.88, w * 0.05);
-    p.FillOutlined(t::kMachineTrim, Edge(t::kMachineTrim), 4);
+    p.FillOutlined(t::kMachineTrim, PropEdge(t::kMachineTrim), 4);
     p.RoundedRectPath(x0 + w * 0.1, y0 + h * 0.34, x0 + w * 0.66, y0 + h * 0.76, w * 0.08);
-    p.FillOutlined(t::kMachineGlass, Edge(t::kMachineBody), 5);
+    p.FillOutlined(t::kMachineGlass, PropEdge(t::kMachineBody), 5);
     uint32_t seed = 17;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 3; ++col) {
             seed = seed * 1103515245u + 12345u;
             const Color32 c = t::kTreatColors[(seed >> 16) % 5];
             const double tx = x0 + w * (0.2 + 0.18 * col), ty = y0 + h * (0.39 + 0.095 * row);
-            p.Ellipse(tx, ty, w * 0.07, w * 0.07, c, Edge(c), 3);
+            p.Ellipse(tx, ty, w * 0.07, w * 0.07, c, PropEdge(c), 3);
             p.Ellipse(tx - w * 0.02, ty + w * 0.025, w * 0.018, w * 0.018, {255, 255, 255, 200});
         }
     p.Ellipse(x0 + w * 0.25, y0 + h * 0.7, w * 0.04, h * 0.05, {255, 255, 255, 140});
     p.RoundedRectPath(x0 + w * 0.7, y0 + h * 0.52, x0 + w * 0.9, y0 + h * 0.76, w * 0.05);
-    p.FillOutlined(Shade(t::kMachineBody, 0.9f), Edge(t::kMachineBody), 4);
+    p.FillOutlined(Shade(t::kMachineBody, 0.9f), PropEdge(t::kMachineBody), 4);
     p.RoundedRectPath(x0 + w * 0.78, y0 + h * 0.66, x0 + w * 0.82, y0 + h * 0.73, 3);
     p.Fill({60, 60, 80, 255});
     p.RoundedRectPath(x0 + w * 0.18, y0 + h * 0.1, x0 + w * 0.62, y0 + h * 0.22, w * 0.05);
-    p.FillOutlined({70, 80, 110, 255}, Edge(t::kMachineBody), 5);
+    p.FillOutlined({70, 80, 110, 255}, PropEdge(t::kMachineBody), 5);
     // Feet.
     for (double side : {0.22, 0.78}) p.RoundedRectPath(x0 + w * side - w * 0.08, y0 + 2, x0 + w * side + w * 0.08, y0 + h * 0.06, 6);
-    p.Fill(Edge(t::kMachineBody));
+    p.Fill(PropEdge(t::kMachineBody));
     p.RoundedRectPath(x0 + w * 0.14, y0 + 2, x0 + w * 0.3, y0 + h * 0.06, 6);
-    p.FillOutlined(Edge(t::kMachineBody), Shade(t::kMachineBody, 0.6f), 3);
+    p.FillOutlined(PropEdge(t::kMachineBody), Shade(t::kMachineBody, 0.6f), 3);
     p.RoundedRectPath(x0 + w * 0.7, y0 + 2, x0 + w * 0.86, y0 + h * 0.06, 6);
-    p.FillOutlined(Edge(t::kMachineBody), Shade(t::kMachineBody, 0.6f), 3);
+    p.FillOutlined(PropEdge(t::kMachineBody), Shade(t::kMachineBody, 0.6f), 3);
 }
 
 void Wheel(Painter& p, double cx, double cy, double u) {
     const double r = p.width() * 0.42;
-    p.Ellipse(cx, cy, r, r, t::kMachineTrim, Edge(t::kMachineTrim), 5);
+    p.Ellipse(cx, cy, r, r, t::kMachineTrim, PropEdge(t::kMachineTrim), 5);
     p.RoundedRectPath(cx - r * 0.18, cy - r * 0.8, cx + r * 0.18, cy + r * 0.8, r * 0.15);
     p.Fill(Shade(t::kMachineTrim, 1.15f));
-    p.Ellipse(cx, cy, r * 0.25, r * 0.25, Edge(t::kMachineTrim));
+    p.Ellipse(cx, cy, r * 0.25, r * 0.25, PropEdge(t::kMachineTrim));
 }
 
 void Light(Painter& p, double cx, double cy, double u) {
@@ -90,10 +84,10 @@ void Treat(Painter& p, double cx, double cy, double u, Color32 c, bool wrapped) 
             cairo_line_to(cr, cx + side * r * 1.7, cy + r * 0.6);
             cairo_line_to(cr, cx + side * r * 1.7, cy - r * 0.6);
             cairo_close_path(cr);
-            p.FillOutlined(Shade(c, 1.1f), Edge(c), 3);
+            p.FillOutlined(Shade(c, 1.1f), PropEdge(c), 3);
         }
     }
-    p.Ellipse(cx, cy, r, r, c, Edge(c), 4);
+    p.Ellipse(cx, cy, r, r, c, PropEdge(c), 4);
     p.Ellipse(cx - r * 0.3, cy + r * 0.3, r * 0.25, r * 0.22, {255, 255, 255, 200});
 }
 
@@ -155,24 +149,23 @@ json Skeleton() {
 
 void RegisterVendingMachineSkeleton() {
     if (engine::Resources::Find<engine::TextAsset>(kVendingMachineSkeleton)) return;
-    Sprite("Vending/body", t::kMachineWidth, t::kMachineHeight, {0.5f, 0.5f}, Body);
-    Sprite("Vending/wheel", 0.5f, 0.5f, {0.5f, 0.5f}, Wheel);
-    Sprite("Vending/light", 0.4f, 0.4f, {0.5f, 0.5f}, Light);
-    Sprite("Vending/candy", 0.6f, 0.3f, {0.5f, 0.5f},
-           [](Painter& p, double cx, double cy, double u) { Treat(p, cx, cy, u, t::kTreatColors[0], true); });
-    Sprite("Vending/gumball", 0.32f, 0.32f, {0.5f, 0.5f},
-           [](Painter& p, double cx, double cy, double u) { Treat(p, cx, cy, u, t::kTreatColors[3], false); });
+    PaintPropSprite("Vending/body", t::kMachineWidth, t::kMachineHeight, {0.5f, 0.5f}, Body);
+    PaintPropSprite("Vending/wheel", 0.5f, 0.5f, {0.5f, 0.5f}, Wheel);
+    PaintPropSprite("Vending/light", 0.4f, 0.4f, {0.5f, 0.5f}, Light);
+    PaintPropSprite(
+        "Vending/candy", 0.6f, 0.3f, {0.5f, 0.5f},
+        [](Painter& p, double cx, double cy, double u) { Treat(p, cx, cy, u, t::kTreatColors[0], true); });
+    PaintPropSprite(
+        "Vending/gumball", 0.32f, 0.32f, {0.5f, 0.5f},
+        [](Painter& p, double cx, double cy, double u) { Treat(p, cx, cy, u, t::kTreatColors[3], false); });
     engine::Resources::Add<engine::TextAsset>(kVendingMachineSkeleton,
                                               std::make_shared<engine::TextAsset>(engine::TextAsset{Skeleton().dump()}));
 }
 
 engine::Node* BuildVendingMachine(engine::Scene& scene, engine::Vec3 position, int order) {
     RegisterVendingMachineSkeleton();
-    engine::Node* machine = scene.CreateNode("VendingMachine");
-    machine->transform().SetLocalPosition(position);
-    auto* anim = machine->AddComponent<engine::SkeletonAnimation>(engine::SkeletonAnimation::Settings{
-        .skeletonData = kVendingMachineSkeleton, .skins = {}, .sortingLayer = "Background", .sortingOrder = order});
-    machine->AddComponent<engine::BoxCollider2D>(engine::Vec2{t::kMachineWidth, t::kMachineHeight});
+    auto [machine, anim] = CreatePropNode(scene, "VendingMachine", kVendingMachineSkeleton,
+                                          {t::kMachineWidth, t::kMachineHeight}, position, order);
     auto* controller = machine->AddComponent<hairsalon::VendingMachineController>();
     controller->skeletonAnimation = anim;
     controller->minAnimIndex = 1;
