@@ -356,10 +356,7 @@ int main(int argc, char** argv) {
     TheApp();
     bench_support::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto us = [&reporter](const std::string& name) {
-        auto it = reporter.times.find(name);
-        return it == reporter.times.end() ? -1.0 : it->second;
-    };
+    auto us = [&reporter](const std::string& name) { return reporter.Us(name); };
     std::printf("\nhead   bodies  box2d_step_us  frame_us  strand_work_us  work/box2d  brush_us  picked  allocs/frame\n");
     for (int n : {0, 200, 1000}) {
         const std::string arg = "/" + std::to_string(n);

@@ -17,19 +17,15 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchSupport.h"
-#include "content/Content.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/platform/FileSystem.h"
-#include "engine/platform/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiLocate.h"
 #include "src/publisher/PublisherServices.h"
-#include "src/publisher/storage/SavedData.h"
 
 namespace {
 
@@ -120,12 +116,8 @@ BENCHMARK(BM_SalonFrame)->DenseRange(0, 2)->Iterations(600)->Unit(benchmark::kMi
 
 int main(int argc, char** argv) {
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
-    std::string folder = (std::filesystem::temp_directory_path() / "hairsalon-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) return 1;
-    engine::FileSystem::SetDataPath(folder);
-    engine::Prefs::SetPath(folder + "/prefs");
-    hairsalon::SavedData::Init();
-    content::RegisterContent();
+    const std::string folder = bench_support::UseTemporaryGameData();
+    if (folder.empty()) return 1;
     hairsalon::InstallPublisherServices();
     TheApp();
     benchmark::Initialize(&argc, argv);

@@ -12,14 +12,10 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "content/Content.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/FileSystem.h"
-#include "engine/platform/Prefs.h"
 #include "engine/render/Renderer.h"
-#include "src/publisher/storage/SavedData.h"
 
 namespace {
 
@@ -54,12 +50,8 @@ BENCHMARK(BM_SceneFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
-    std::string folder = (std::filesystem::temp_directory_path() / "hairsalon-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) return 1;
-    engine::FileSystem::SetDataPath(folder);
-    engine::Prefs::SetPath(folder + "/prefs");
-    hairsalon::SavedData::Init();
-    content::RegisterContent();
+    const std::string folder = bench_support::UseTemporaryGameData();
+    if (folder.empty()) return 1;
     TheApp();
     benchmark::Initialize(&argc, argv);
     bench_support::TimeReporter reporter;

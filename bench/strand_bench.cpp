@@ -238,10 +238,7 @@ int main(int argc, char** argv) {
     TheApp();
     bench_support::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto us = [&reporter](const std::string& name) {
-        auto it = reporter.times.find(name);
-        return it == reporter.times.end() ? -1.0 : it->second;
-    };
+    auto us = [&reporter](const std::string& name) { return reporter.Us(name); };
     std::printf("\nstrands  box2d_step_us  engine_step_us  strand_work_us  work/box2d  render_1280x720_us  allocs/frame\n");
     for (int n : {40, 200, 1000}) {
         std::string arg = "/" + std::to_string(n);
