@@ -3,6 +3,7 @@
 #include "content/dev/FingerPull.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "src/hair/HairStats.h"
 #include "src/presentation/SoundsController.h"
 #include "src/salon/GameManager.h"
@@ -21,6 +22,17 @@ void DevCharacterLoader::Start() {
     auto* pull = character->AddComponent<FingerPull>();
     pull->strength = pullStrength;
     pull->radius = pullRadius;
+}
+
+DevCharacterLoader* DevCharacterLoader::CreateCharactersParent(engine::Scene& scene, engine::Vec3 position,
+                                                               const std::string& characterName,
+                                                               hairsalon::HairStats* stats) {
+    engine::Node* parent = scene.CreateNode("CharactersParent");
+    parent->transform().SetLocalPosition(position);
+    auto* loader = parent->AddComponent<DevCharacterLoader>();
+    loader->characterName = characterName;
+    loader->hairStats = stats;
+    return loader;
 }
 
 }  // namespace content

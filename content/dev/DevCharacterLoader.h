@@ -7,6 +7,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vec3.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace hairsalon {
 class HairStats;
@@ -25,6 +30,11 @@ public:
     float pullRadius = 1.2f;
 
     void Start() override;
+
+    // The scene's "CharactersParent" node at `position`, with a loader of `characterName` on it.
+    static DevCharacterLoader* CreateCharactersParent(engine::Scene& scene, engine::Vec3 position,
+                                                      const std::string& characterName,
+                                                      hairsalon::HairStats* stats);
 };
 
 }  // namespace content

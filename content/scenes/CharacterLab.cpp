@@ -73,11 +73,7 @@ void BuildWorld(engine::Scene& scene) {
     room->transform().SetLocalScale({5, 5, 1});
     AddSprite(*room, RoomTexture(), "Background", 0);
     auto* stats = scene.CreateNode("Salon")->AddComponent<hairsalon::HairStats>();
-    Node* parent = scene.CreateNode("CharactersParent");
-    parent->transform().SetLocalPosition(t::kCharacterPosition);
-    auto* loader = parent->AddComponent<DevCharacterLoader>();
-    loader->characterName = "Abby";
-    loader->hairStats = stats;
+    auto* loader = DevCharacterLoader::CreateCharactersParent(scene, t::kCharacterPosition, "Abby", stats);
     loader->pullStrength = t::kPullStrength;
     loader->pullRadius = t::kPullRadius;
 }

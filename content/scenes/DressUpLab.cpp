@@ -92,11 +92,8 @@ void BuildWorld(engine::Scene& scene) {
     chair->transform().SetLocalPosition({t::kCharacterPosition.x, t::kCharacterPosition.y - 1.5f, 0});
     AddSprite(*chair, SalonChairTexture(salon_tuning::kChair), "Background", 1);
     auto* stats = scene.CreateNode("Salon")->AddComponent<hairsalon::HairStats>();
-    Node* parent = scene.CreateNode("CharactersParent");
-    parent->transform().SetLocalPosition(t::kCharacterPosition);
-    auto* loader = parent->AddComponent<DevCharacterLoader>();
-    loader->characterName = hairsalon::GameManager::selectedCharacterName;
-    loader->hairStats = stats;
+    auto* loader = DevCharacterLoader::CreateCharactersParent(
+        scene, t::kCharacterPosition, hairsalon::GameManager::selectedCharacterName, stats);
     loader->pullStrength = 0;
     Node* dressUp = scene.CreateNode("DressUpController");
     dressUp->AddComponent<hairsalon::DressUpController>();

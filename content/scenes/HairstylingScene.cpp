@@ -52,11 +52,8 @@ void BuildProps(engine::Scene& scene) {
 void BuildCustomer(engine::Scene& scene) {
     Node* salon = scene.CreateNode("Salon");
     auto* stats = salon->AddComponent<hairsalon::HairStats>();
-    Node* parent = scene.CreateNode("CharactersParent");
-    parent->transform().SetLocalPosition(t::kCharacterPosition);
-    auto* loader = parent->AddComponent<DevCharacterLoader>();
-    loader->characterName = hairsalon::GameManager::selectedCharacterName;
-    loader->hairStats = stats;
+    auto* loader = DevCharacterLoader::CreateCharactersParent(
+        scene, t::kCharacterPosition, hairsalon::GameManager::selectedCharacterName, stats);
     // The styling tools move the hair here.
     loader->pullStrength = 0;
     // What the dress-up mode calls to change her outfit.

@@ -49,11 +49,7 @@ void Build(engine::Scene& scene) {
     auto* keys = salon->AddComponent<HairEditKeys>();
     keys->radius = t::kEditRadius;
 
-    Node* parent = scene.CreateNode("CharactersParent");
-    parent->transform().SetLocalPosition(t::kCharacterPosition);
-    auto* loader = parent->AddComponent<DevCharacterLoader>();
-    loader->characterName = "Abby";
-    loader->hairStats = stats;
+    auto* loader = DevCharacterLoader::CreateCharactersParent(scene, t::kCharacterPosition, "Abby", stats);
     loader->pullStrength = t::kPullStrength;
     loader->pullRadius = t::kPullRadius;
 }
