@@ -11,6 +11,8 @@ namespace {
 constexpr size_t kStringStart = 17;          // after the header
 constexpr size_t kLengthStart = kStringStart + 5;
 constexpr int kMaxLengthBytes = 5;
+// The string's object id: 1, the root object the header names.
+constexpr std::string_view kRootObjectId{"\x01\x00\x00\x00", 4};
 
 [[noreturn]] void Bad(const std::string& why) { throw DataFileError("not a saved record envelope: " + why); }
 
@@ -33,7 +35,7 @@ std::string StringEnvelope::Encode(std::string_view text) {
     }
     std::string out(kHeader.begin(), kHeader.end());
     out += static_cast<char>(kObjectString);
-    out.append("\x01\x00\x00\x00", 4);
+    out += kRootObjectId;
     out += EncodeLength(static_cast<uint32_t>(text.size()));
     out += text;
     out += static_cast<char>(kMessageEnd);
@@ -48,11 +50,8 @@ std::string StringEnvelope::Decode(std::string_view bytes) {
         Bad("wrong header");
     }
     if (byte(kStringStart) != kObjectString) Bad("no string record");
-    // The string is the root object the header names (id 1); the writer never gives it another id.
-    if (!std::equal(kHeader.begin() + 1, kHeader.begin() + 5, bytes.begin() + kStringStart + 1,
-                    [](uint8_t a, char b) { return a == static_cast<uint8_t>(b); })) {
-        Bad("the string is not the root object");
-    }
+    // The writer never gives the string another id.
+    if (bytes.substr(kStringStart + 1, kRootObjectId.size()) != kRootObjectId) Bad("the string is not the root object");
 
     uint64_t length = 0;
     size_t pos = kLengthStart;
