@@ -1,6 +1,8 @@
 #include "engine/physics/ColliderPointer.h"
 
 #include <array>
+#include <limits>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SortingLayers.h"
 
 namespace engine {
 namespace {
@@ -29,17 +32,24 @@ void Deliver(Node* n, F&& f) {
     }
 }
 
+// Where the node's drawable is drawn: its layer's drawing rank (not its id), then its order;
+// a node without one sits behind every drawn one.
+std::pair<int, int> DrawPlace(const Node& node) {
+    const Drawable* d = node.GetComponentInChildren<Drawable>();
+    if (!d) return {std::numeric_limits<int>::min(), 0};
+    return {SortingLayers::Rank(d->sortingLayerID), d->sortingOrder};
+}
+
 // Colliders drawn in front win: by the node's drawable sorting, then by the last found.
 Node* TopmostAt(Vec2 world) {
     std::array<Collider2D*, 32> hits{};
     const int n = Physics2D::OverlapPointNonAlloc(world, hits);
     Node* best = nullptr;
-    long bestKey = 0;
+    std::pair<int, int> bestPlace;
     for (int i = 0; i < n; ++i) {
         Node* node = &hits[static_cast<size_t>(i)]->node();
-        const Drawable* d = node->GetComponentInChildren<Drawable>();
-        const long key = d ? static_cast<long>(d->sortingLayerID) * 100000 + d->sortingOrder : -1000000;
-        if (!best || key >= bestKey) best = node, bestKey = key;
+        const std::pair<int, int> place = DrawPlace(*node);
+        if (!best || place >= bestPlace) best = node, bestPlace = place;
     }
     return best;
 }
