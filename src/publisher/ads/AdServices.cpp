@@ -188,22 +188,21 @@ void AdServices::ApplyPrivacyOverrides() {
 void AdServices::CreateAdServices() {
     for (const AppConfigAdNetwork& network : AppConfig::ad_networks()) {
         if (!network.settings.enabled) continue;
-        std::shared_ptr<AdService> service;
-        for (const std::shared_ptr<AdService>& existing : ad_services_)
-            if (existing->service_id == network.ad_network_id) service = existing;
-        const bool created = !service;
-        if (created && factory_) service = factory_(network.ad_network_id);
+        // A network read again (after the privacy settings) keeps its adapter.
+        AdService* service = FindService(network.ad_network_id);
+        std::shared_ptr<AdService> created;
+        if (!service && factory_) {
+            created = factory_(network.ad_network_id);
+            service = created.get();
+        }
         if (!service) continue;
         if (age_over_kids_protection_limit_ && !network.settings.allow_no_comp) continue;
         auto error = Attempt([&] {
             service->SetData(network);
             if (created) service->Init();
         });
-        if (error) {
-            engine::Log::Info("Failed to add ad service ID: " + network.title + " with error: " + *error);
-            if (created) continue;
-        }
-        if (created) ad_services_.push_back(service);
+        if (error) engine::Log::Info("Failed to add ad service ID: " + network.title + " with error: " + *error);
+        if (created && !error) ad_services_.push_back(std::move(created));
     }
 }
 
@@ -311,7 +310,7 @@ std::vector<AdLocation*> AdServices::SelectLocations(const AdLocationKeyword& ke
 
 bool AdServices::ShowAd(const AdLocationKeyword& location, OnAdFinished callback) {
     if (observer_) observer_(location);
-    if (state_ != STATE_ENABLED || !CanShowAd(location)) {
+    if (!CanShowAd(location)) {
         engine::Log::Debug("AdServices: no ad at " + location.getKeyword());
         return false;
     }
