@@ -32,17 +32,20 @@ PublisherServer::PublisherServer(std::string document, Mode mode)
 
 PublisherServer::~PublisherServer() { Stop(); }
 
-int PublisherServer::Start(int port) {
+int PublisherServer::Bind(int port) {
     port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (port_ < 0) return -1;
+    return port_;
+}
+
+int PublisherServer::Start(int port) {
+    if (Bind(port) < 0) return -1;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return port_;
 }
 
 bool PublisherServer::Listen(int port, const std::function<void(int)>& onBound) {
-    port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (port_ < 0) return false;
+    if (Bind(port) < 0) return false;
     onBound(port_);
     return server_->listen_after_bind();
 }

@@ -61,6 +61,8 @@ public:
     static constexpr size_t HUGE_BYTES = 10 * 1024 * 1024;
 
 private:
+    // Binds 127.0.0.1 on `port` (0: one the OS picks); the port, or -1.
+    int Bind(int port);
     void Route();
     // Sleeps up to `ms`, returning false at once when the server is stopping.
     bool Wait(int ms);
