@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <exception>
-#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
@@ -192,8 +191,7 @@ void AppConfig::LoadStoredCopies() {
 
 bool AppConfig::LoadStoredCopy(const std::string& path) {
     // Refused before it is read: a stored copy far beyond any document is not one.
-    std::error_code ec;
-    if (std::filesystem::file_size(path, ec) > MAX_CONFIG_BYTES && !ec) {
+    if (engine::FileSystem::FileSize(path) > static_cast<long long>(MAX_CONFIG_BYTES)) {
         engine::Log::Info("AppConfig: " + path + " is larger than " + std::to_string(MAX_CONFIG_BYTES) + " bytes");
         return false;
     }
