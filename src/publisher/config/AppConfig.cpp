@@ -148,15 +148,13 @@ bool AppConfig::InitData(const std::string& text) {
     initializing_app_config_data_ = true;
     std::optional<AppConfigData> data = ParseConfig(text);
     if (data) {
-        data_ = std::move(*data);
-        production_app_id_ = data_.info.production_app_id;
+        Use(std::move(*data));
         // The remote log and the attribution SDK start here once they exist.
         engine::Log::Info("Config loaded: " + data_.info.bundle_id);
         engine::Log::Info(std::string("App config rewarded_ads_enabled: ") +
                           (data_.settings.rewarded_ads_enabled ? "True" : "False"));
         engine::Log::Info(std::string("App config interstitial_ads_enabled: ") +
                           (data_.settings.interstitial_ads_enabled ? "True" : "False"));
-        state_ = STATE_LOADED;
     }
     initializing_app_config_data_ = false;
     return data.has_value();
@@ -272,10 +270,14 @@ std::string AppConfig::GetURLSubdomain(const std::string& url) {
     return url.substr(start, end - start);
 }
 
-void AppConfig::Adopt(AppConfigData data, std::string source) {
+void AppConfig::Use(AppConfigData data) {
     data_ = std::move(data);
     production_app_id_ = data_.info.production_app_id;
     state_ = STATE_LOADED;
+}
+
+void AppConfig::Adopt(AppConfigData data, std::string source) {
+    Use(std::move(data));
     LogConfigSource(source);
 }
 

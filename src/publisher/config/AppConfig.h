@@ -94,6 +94,8 @@ private:
     static void LoadConfig();
     static void OnDownloaded(const std::string& text);
     static bool InitData(const std::string& text);
+    // Puts records in force for the rest of the session.
+    static void Use(AppConfigData data);
     static void FailedToLoad();
     static void LoadStoredCopies();
     static bool LoadStoredCopy(const std::string& path);
