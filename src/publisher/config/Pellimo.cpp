@@ -35,7 +35,7 @@ engine::Node* BuildOverlay(engine::Node* parent) {
 Pellimo* Pellimo::Create() {
     engine::Node* node = engine::Node::Create("Pellimo");
     BuildOverlay(node);
-    engine::SceneManager::DontDestroyOnLoad(node);
+    // Awake keeps the node across scene changes.
     return node->AddComponent<Pellimo>();
 }
 
