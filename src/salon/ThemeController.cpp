@@ -15,6 +15,9 @@
 namespace hairsalon {
 namespace {
 
+// The player record clamps a stored theme to the themes there are.
+static_assert(Player::kLastTheme == ThemeController::THEME_COUNT - 1);
+
 void Apply(engine::Node& node, const ThemeData& data) {
     if (data.hide) {
         node.SetActive(false);
