@@ -4,29 +4,11 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/SmoothDamp.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-namespace {
-// Critically damped spring towards `target` (the usual SmoothDamp).
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    if ((target - current > 0.0f) == (out > target)) {
-        out = target;
-        speed = (out - target) / dt;
-    }
-    return out;
-}
-}  // namespace
 
 RectTransform* ScrollRect::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SmoothDamp.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
@@ -10,26 +11,6 @@
 #include "src/salon/PlayerController.h"
 
 namespace hairsalon {
-
-namespace {
-// A critically damped spring towards `target` (smoothing time in seconds).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float next = target + (change + temp) * e;
-    // Never past the target.
-    if ((target - current > 0) == (next > target)) {
-        next = target;
-        velocity = 0;
-    }
-    return next;
-}
-}  // namespace
 
 float& Refillable::PlayerField(Player& p, RefillableType type) {
     switch (type) {
@@ -56,7 +37,7 @@ void Refillable::Awake() {
 
 void Refillable::Update() {
     const float dt = engine::Time::deltaTime();
-    imageFillAmount = SmoothDamp(imageFillAmount, std::clamp(fillAmount, 0.0f, 1.0f), fillAmountVelocity,
+    imageFillAmount = engine::SmoothDamp(imageFillAmount, std::clamp(fillAmount, 0.0f, 1.0f), fillAmountVelocity,
                                  1.0f / std::max(fillSpeed, 0.0001f), dt);
     waveOffset = std::fmod(waveOffset + waveVelocity * dt, 1.0f);
     if (waveOffset < 0) waveOffset += 1.0f;
