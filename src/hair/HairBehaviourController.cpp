@@ -410,8 +410,7 @@ void HairBehaviourController::WashHair() {
 }
 
 void HairBehaviourController::WashStrands(float showerX) {
-    const Character* character = characterInfo.get();
-    const Color32 clean = character ? character->defaultHairColor : Color32{255, 255, 255, 255};
+    const Color32 clean = NaturalHairColor();
     const float fraction = colorWashSpeed * Time::deltaTime();
     for (const auto& ref : HairStats::hairCreators) {
         HairCreator* hc = ref.get();
@@ -432,8 +431,7 @@ void HairBehaviourController::WashStrands(float showerX) {
 void HairBehaviourController::WashScalp(float showerX) {
     engine::MeshFilter* scalp = HairStats::hairScalp.get();
     if (!scalp || !scalp->mesh) return;
-    const Character* character = characterInfo.get();
-    const Color32 clean = character ? character->defaultHairColor : Color32{255, 255, 255, 255};
+    const Color32 clean = NaturalHairColor();
     const float fraction = colorWashSpeed * Time::deltaTime();
     const std::vector<Vec3>& vertices = scalp->mesh->vertices();
     const engine::Transform& t = scalp->node().transform();
