@@ -553,11 +553,8 @@ void HairBehaviourController::ChangeHairMaterial(HairCreator& hc, int lengthClas
     engine::MeshRenderer* r = hc.meshRenderer.get();
     HairCreator::MaterialPtr chosen = hc.ChosenMaterial();
     if (!r || !chosen) return;
-    // The strand draws from its own copy: the first change makes it, later ones swap its picture.
-    if (!r->sharedMaterial()) r->SetSharedMaterial(chosen->Clone());
-    engine::Material* own = r->material();
-    own->mainTexture = chosen->mainTexture;
-    own->SetColor32(tintColor, hc.currentMaterialColor);
+    hc.UseMaterialPicture(chosen);
+    r->material()->SetColor32(tintColor, hc.currentMaterialColor);
 }
 
 void HairBehaviourController::RotateHair(Node& node) {

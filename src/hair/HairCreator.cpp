@@ -231,16 +231,20 @@ engine::Sequence HairCreator::ChangeMaterial(float fadeOutDuration, float fadeIn
     StartSequence(FadeIn(fadeInDuration, std::move(material)));
 }
 
+void HairCreator::UseMaterialPicture(const MaterialPtr& material) {
+    auto* r = meshRenderer.get();
+    if (!r) return;
+    if (!material) {
+        r->SetSharedMaterial(nullptr);
+        return;
+    }
+    if (!r->sharedMaterial()) r->SetSharedMaterial(material->Clone());
+    r->material()->mainTexture = material->mainTexture;
+}
+
 engine::Sequence HairCreator::FadeIn(float duration, MaterialPtr material) {
     const Color32 target{128, 128, 128, 128};
-    // The strand draws from its own copy, so fading never tints another strand; once it has
-    // one, a new texture only changes the picture on it.
-    if (auto* r = meshRenderer.get()) {
-        if (material && r->sharedMaterial())
-            r->material()->mainTexture = material->mainTexture;
-        else
-            r->SetSharedMaterial(material ? material->Clone() : nullptr);
-    }
+    UseMaterialPicture(material);
     float t = 0;
     if (auto* a = hairAnimator.get()) a->SetTrigger(bounce);
     while (t < duration) {

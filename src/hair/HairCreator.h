@@ -102,6 +102,9 @@ public:
     engine::Sequence ChangeMaterial(float fadeOutDuration, float fadeInDuration, MaterialPtr material);
     // materials[chosenTextureLength][chosenTextureType], or null.
     MaterialPtr ChosenMaterial() const;
+    // Draws with `material`'s picture from the strand's own copy, so no change ever tints another
+    // strand; the first call makes the copy, later ones only swap its picture. Null draws nothing.
+    void UseMaterialPicture(const MaterialPtr& material);
 
     void OnEnable() override;
     void Start() override;
