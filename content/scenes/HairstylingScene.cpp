@@ -3,17 +3,18 @@
 // the map and the gallery one tap away.
 #include <string>
 
-#include "content/art/SceneArt.h"
 #include "content/art/SalonChair.h"
+#include "content/art/SceneArt.h"
 #include "content/dev/DevCharacterLoader.h"
 #include "content/props/ClockProp.h"
 #include "content/props/VendingMachineProp.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/scenes/HairstylingSceneTuning.h"
-#include "content/scenes/SalonThemes.h"
 #include "content/scenes/SalonStyling.h"
+#include "content/scenes/SalonThemes.h"
 #include "content/sounds/SoundLayout.h"
+#include "content/ui/SlideTweens.h"
 #include "content/ui/ToolBar.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/Animator.h"
@@ -80,16 +81,12 @@ void BuildWallet(Node* canvas) {
     Node* offer = UiElement(canvas, "AddCoinsForAdPanel", {0.5f, 0.5f}, {0, -1400}, {700, 460});
     offer->tag = "AddCoinsForAd";
     UiImage(offer, CardSprite(700, 460, {255, 250, 235, 255}, 70));
-    auto* tweens = offer->AddComponent<hairsalon::TweenAnimator>();
-    tweens->data.resize(2);
-    for (int i = 0; i < 2; ++i) {
-        tweens->data[static_cast<size_t>(i)].move = true;
-        tweens->data[static_cast<size_t>(i)].doNotWaitForComplete = true;
-        tweens->data[static_cast<size_t>(i)].duration = 0.6f;
-        tweens->data[static_cast<size_t>(i)].easeType = i ? engine::Ease::OutBack : engine::Ease::InBack;
-    }
-    tweens->data[0].position = {0, -1400, 0};
-    tweens->data[1].position = {0, 0, 0};
+    auto* tweens = AddSlideTweens(*offer, {.hidden = {0, -1400, 0},
+                                           .shown = {0, 0, 0},
+                                           .duration = 0.6f,
+                                           .hideEase = engine::Ease::InBack,
+                                           .showEase = engine::Ease::OutBack,
+                                           .doNotWaitForComplete = true});
     auto* wallet = offer->AddComponent<hairsalon::PlayerControllerWrapper>();
     wallet->adCoinsText = UiLabel(offer, "AdCoinsAmount", "50", {0.5f, 0.5f}, {60, 90}, {300, 110}, 84, ui::kInk);
     Node* bigCoin = UiElement(offer, "OfferCoin", {0.5f, 0.5f}, {-110, 90}, {120, 120});

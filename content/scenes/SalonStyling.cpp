@@ -6,6 +6,7 @@
 #include "content/art/ToolArt.h"
 #include "content/scenes/HairstylingSceneTuning.h"
 #include "content/scenes/ToolCursor.h"
+#include "content/ui/SlideTweens.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -84,16 +85,12 @@ ParticleSystem* AddEmitter(Node& node, int order) {
 Node* BuildShower(engine::Scene& scene, HairBehaviourController& c) {
     Node* wrapper = scene.CreateNode("ShowerHeadWrapper");
     wrapper->transform().SetLocalPosition({0, t::kShowerHiddenY, 0});
-    auto* tweens = wrapper->AddComponent<hairsalon::TweenAnimator>();
-    tweens->data.resize(2);
-    for (int i = 0; i < 2; ++i) {
-        auto& d = tweens->data[static_cast<size_t>(i)];
-        d.move = true;
-        d.doNotWaitForComplete = true;
-        d.duration = t::kShowerSlideTime;
-        d.position = {0, i ? t::kShowerShownY : t::kShowerHiddenY, 0};
-        d.easeType = i ? engine::Ease::OutBack : engine::Ease::InQuad;
-    }
+    AddSlideTweens(*wrapper, {.hidden = {0, t::kShowerHiddenY, 0},
+                              .shown = {0, t::kShowerShownY, 0},
+                              .duration = t::kShowerSlideTime,
+                              .hideEase = engine::Ease::InQuad,
+                              .showEase = engine::Ease::OutBack,
+                              .doNotWaitForComplete = true});
     Node* head = Node::Create("ShowerHead", wrapper);
     AddSprite(*head, ShowerHeadTexture(), "Default", kShowerOrder, {0.5f, 0.12f});
     Node* water = Node::Create("ShowerParticles", head);

@@ -13,14 +13,15 @@
 #include "content/art/ToolIcons.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/ui/GaugeWave.h"
+#include "content/ui/SlideTweens.h"
 #include "content/ui/ToolBarTuning.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Ease.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/anim/Ease.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -332,15 +333,11 @@ hairsalon::PaletteSlider* BuildPalette(Node* canvas) {
 void BuildRefillPanel(Node* canvas, Built& built) {
     Node* panel = UiElement(canvas, "RefillPanel", {0.5f, 0.5f}, {0, t::kRefillHiddenY}, t::kRefillPanelSize);
     UiImage(panel, Card(t::kRefillPanelSize, t::kPanelCard, 70));
-    auto* tweens = panel->AddComponent<hairsalon::TweenAnimator>();
-    tweens->data.resize(2);
-    for (int i = 0; i < 2; ++i) {
-        auto& d = tweens->data[static_cast<size_t>(i)];
-        d.move = true;
-        d.duration = t::kRefillSlideTime;
-        d.easeType = i ? engine::Ease::OutBack : engine::Ease::InBack;
-        d.position = {0, i ? 0.0f : t::kRefillHiddenY, 0};
-    }
+    auto* tweens = AddSlideTweens(*panel, {.hidden = {0, t::kRefillHiddenY, 0},
+                                           .shown = {0, 0, 0},
+                                           .duration = t::kRefillSlideTime,
+                                           .hideEase = engine::Ease::InBack,
+                                           .showEase = engine::Ease::OutBack});
     built.refills = panel->AddComponent<ConsumablesController>();
     built.refills->refillAnimator = tweens;
     engine::Ref<ConsumablesController> refills(built.refills);
