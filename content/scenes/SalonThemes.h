@@ -7,6 +7,7 @@
 
 #include "content/art/SalonDecor.h"
 #include "engine/core/Vec3.h"
+#include "src/salon/ThemeController.h"
 
 namespace engine {
 class Scene;
@@ -20,15 +21,14 @@ struct PropPlacement {
 };
 
 struct SalonTheme {
-    const char* name;  // the theme's lower-case name
     SalonPalette palette;
     std::vector<PropPlacement> props;
     bool window = true;      // the alien dome has none
     bool starfield = false;  // the space view scrolls behind the room
 };
 
-// In theme order: urban, witch, royal, pirate, mermaid, alien, unicorn.
-const std::array<SalonTheme, 7>& SalonThemes();
+// In the ThemeController's order (its THEME_NAMES).
+const std::array<SalonTheme, hairsalon::ThemeController::THEME_COUNT>& SalonThemes();
 
 // The room (wall, floor, window, mirror frame, shelf, lamp, props, the space view) and
 // the "ThemeController" that dresses it and plays the theme's music.
