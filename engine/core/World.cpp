@@ -49,10 +49,14 @@ void World::Unregister(Component* c) {
     Remove(lateUpdates_, c);
 }
 
+std::vector<World::Entry>::iterator World::Find(FrameList& list, uint64_t order) {
+    return std::lower_bound(list.entries.begin(), list.entries.end(), order,
+                            [](const Entry& x, uint64_t o) { return x.order < o; });
+}
+
 void World::Insert(FrameList& list, Component* c) {
     auto& e = list.entries;
-    auto at = std::lower_bound(e.begin(), e.end(), c->creationOrder_,
-                               [](const Entry& x, uint64_t order) { return x.order < order; });
+    auto at = Find(list, c->creationOrder_);
     if (at != e.end() && at->order == c->creationOrder_) {
         at->component = c;  // back in its old place
         return;
@@ -62,10 +66,8 @@ void World::Insert(FrameList& list, Component* c) {
 }
 
 void World::Remove(FrameList& list, Component* c) {
-    auto& e = list.entries;
-    auto at = std::lower_bound(e.begin(), e.end(), c->creationOrder_,
-                               [](const Entry& x, uint64_t order) { return x.order < order; });
-    if (at == e.end() || at->order != c->creationOrder_) return;
+    auto at = Find(list, c->creationOrder_);
+    if (at == list.entries.end() || at->order != c->creationOrder_) return;
     at->component = nullptr;
     list.hasHoles = true;
 }
@@ -164,9 +166,7 @@ void World::Run(FrameList& list, Call call) {
         if (list.version == version) {
             ++i;
         } else {
-            i = static_cast<size_t>(std::upper_bound(e.begin(), e.end(), order,
-                                                     [](uint64_t o, const Entry& x) { return o < x.order; }) -
-                                    e.begin());
+            i = static_cast<size_t>(Find(list, order + 1) - e.begin());  // the entry after this one
         }
     }
 }

@@ -75,6 +75,8 @@ private:
     };
     static void Enabled(Component* c);
     static void Disabled(Component* c);
+    // The first entry at or after `order`.
+    static std::vector<Entry>::iterator Find(FrameList& list, uint64_t order);
     static void Insert(FrameList& list, Component* c);
     static void Remove(FrameList& list, Component* c);
     template <class Call>
