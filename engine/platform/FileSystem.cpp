@@ -257,17 +257,15 @@ void FileSystem::KeepAsBackup(const std::string& file, const std::string& backup
 
 std::string FileSystem::WritableProblem(const std::string& dir) {
     if (dir.empty()) return "no folder given";
-    struct stat st {};
-    if (::stat(dir.c_str(), &st) == 0) {
-        if (!S_ISDIR(st.st_mode)) return dir + " is not a folder";
-        if (::access(dir.c_str(), W_OK | X_OK) != 0) return dir + " is not writable: " + std::strerror(errno);
-        return "";
-    }
     // Missing: the nearest existing ancestor must be a writable folder.
-    std::filesystem::path p = std::filesystem::absolute(dir);
-    while (p.has_parent_path() && p != p.parent_path() && !Exists(p.string())) p = p.parent_path();
-    if (!IsDirectory(p.string())) return p.string() + " is not a folder";
-    if (::access(p.c_str(), W_OK | X_OK) != 0) return p.string() + " is not writable: " + std::strerror(errno);
+    std::string at = dir;
+    if (!Exists(at)) {
+        std::filesystem::path p = std::filesystem::absolute(dir);
+        while (p.has_parent_path() && p != p.parent_path() && !Exists(p.string())) p = p.parent_path();
+        at = p.string();
+    }
+    if (!IsDirectory(at)) return at + " is not a folder";
+    if (::access(at.c_str(), W_OK | X_OK) != 0) return at + " is not writable: " + std::strerror(errno);
     return "";
 }
 
