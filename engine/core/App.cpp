@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/ColliderPointer.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Http.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
@@ -184,6 +185,7 @@ const std::vector<App::Stage>& App::Stages() {
         {"tweens", [] { Tweener::Update(); }},
         {"services",
          [] {
+             FileWriter::Poll();  // finished background writes report before the services tick
              for (const Hook& h : hooks().services) h.run();
          }},
         {"network", [] { Http::Update(); }},

@@ -1,7 +1,8 @@
 #pragma once
 // FileWriter: one background thread that runs file writes in the order they were queued, so
 // that a save's disk flushes never hold a frame. A job owns everything it touches (its bytes,
-// its paths) and no game state; its result comes back on the main thread, in Poll or Wait.
+// its paths) and no game state; its result comes back on the main thread, in Poll (every
+// frame polls, before the services) or Wait.
 #include <functional>
 #include <string>
 

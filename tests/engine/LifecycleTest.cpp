@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -11,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoadOperation.h"
+#include "engine/platform/FileWriter.h"
 #include "support/FrameDriver.h"
 
 using namespace engine;
@@ -226,6 +230,31 @@ TEST_F(Lifecycle, ServicesRunAfterLateUpdateAndBeforeTheEndOfTheFrame) {
     StepFrame();
     App::SetServiceHook("test", [] {});
     EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "services", "end"}));
+}
+
+// A background write's result comes back in a frame on its own, before the services tick,
+// whether or not any service polls the writer.
+TEST_F(Lifecycle, FinishedBackgroundWritesReportBeforeTheServices) {
+    std::atomic<bool> written{false};
+    FileWriter::Queue(
+        [&written] {
+            written = true;
+            return std::string();
+        },
+        [](const std::string&) { calls.push_back("written"); });
+    while (!written) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    App::SetServiceHook("test", [] { calls.push_back("services"); });
+    calls.clear();
+    // The writer hands its result over just after the job returns.
+    auto reported = [] { return std::ranges::find(calls, "written"); };
+    for (int frame = 0; frame < 1000 && reported() == calls.end(); ++frame) {
+        StepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    App::SetServiceHook("test", [] {});
+    ASSERT_NE(reported(), calls.end());
+    ASSERT_NE(reported() + 1, calls.end());
+    EXPECT_EQ(*(reported() + 1), "services");
 }
 
 // Update runs in creation order, whatever order the components were enabled in.

@@ -483,7 +483,6 @@ void SavedData::Clear() {
 }
 
 void SavedData::Update() {
-    engine::FileWriter::Poll();
     const double dt = engine::Time::deltaTime();
     total_play_time_ += dt;
     if (!has_modifications_) return;
