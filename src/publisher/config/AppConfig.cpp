@@ -79,10 +79,8 @@ void AppConfig::Update() {
     if (state_ != STATE_LOADING || !config_loader_) return;
     load_time_ += engine::Time::deltaTime();
     const engine::HttpRequest& request = *config_loader_;
-    if (request.text().size() > MAX_CONFIG_BYTES) {
-        engine::Log::Info("AppConfig: the answer is larger than " + std::to_string(MAX_CONFIG_BYTES) + " bytes");
-        FailedToLoad();
-    } else if (request.isError()) {
+    // An answer beyond MAX_CONFIG_BYTES ends as an error: the request is capped there.
+    if (request.isError()) {
         engine::Log::Info("AppConfig: " + request.error());
         FailedToLoad();
     } else if (request.isDone()) {
