@@ -10,6 +10,11 @@
 
 namespace hairsalon {
 
+class AppConfigWriter;
+
+template <class T>
+concept AppConfigWritable = requires(T record, AppConfigWriter& writer) { record.Visit(writer); };
+
 class AppConfigWriter {
 public:
     template <class Record>
@@ -23,13 +28,11 @@ public:
     void operator()(const char* key, const Value& field) {
         object_[key] = field;
     }
-    template <class Record>
-        requires requires(Record r, AppConfigWriter& w) { r.Visit(w); }
+    template <AppConfigWritable Record>
     void operator()(const char* key, const Record& field) {
         object_[key] = Write(field);
     }
-    template <class Record>
-        requires requires(Record r, AppConfigWriter& w) { r.Visit(w); }
+    template <AppConfigWritable Record>
     void operator()(const char* key, const std::vector<Record>& field) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const Record& item : field) list.push_back(Write(item));
