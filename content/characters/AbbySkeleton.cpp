@@ -9,8 +9,6 @@
 #include "content/characters/AbbyClothes.h"
 #include "content/characters/AbbyTuning.h"
 #include "content/templates/SkeletonDoc.h"
-#include "engine/core/Resources.h"
-#include "engine/core/TextAsset.h"
 
 namespace content {
 namespace {
@@ -363,8 +361,7 @@ std::string AbbySkeletonJson() {
 
 void RegisterAbbySkeleton() {
     RegisterAbbyArt();
-    if (engine::Resources::Find<engine::TextAsset>(kAbbySkeleton)) return;
-    engine::Resources::Add<engine::TextAsset>(kAbbySkeleton, std::make_shared<engine::TextAsset>(engine::TextAsset{AbbySkeletonJson()}));
+    RegisterSkeletonDoc(kAbbySkeleton, AbbySkeletonJson);
 }
 
 }  // namespace content

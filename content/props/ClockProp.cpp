@@ -13,9 +13,7 @@
 #include "content/templates/SkeletonDoc.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TextAsset.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "src/presentation/AnimatedObjectController.h"
 
@@ -137,19 +135,20 @@ json Skeleton() {
 }  // namespace
 
 void RegisterClockSkeleton() {
-    if (engine::Resources::Find<engine::TextAsset>(kClockSkeleton)) return;
-    PaintPropSprite("Clock/case", t::kClockWidth, t::kClockHeight, {0.5f, 0.5f}, Case);
-    PaintPropSprite("Clock/hour", 0.08f, 0.34f, {0.5f, 0.1f},
-                    [](Painter& p, double cx, double cy, double uu) { Hand(p, cx, cy, uu, 0.95); });
-    PaintPropSprite("Clock/minute", 0.06f, 0.46f, {0.5f, 0.1f},
-                    [](Painter& p, double cx, double cy, double uu) { Hand(p, cx, cy, uu, 0.95); });
-    PaintPropSprite("Clock/pendulum", 0.42f, 0.9f, {0.5f, 0.98f}, Pendulum);
-    PaintPropSprite("Clock/doorClosed", 0.34f, 0.34f, {0.5f, 0.5f},
-                    [](Painter& p, double cx, double cy, double uu) { Door(p, cx, cy, uu, false); });
-    PaintPropSprite("Clock/doorOpen", 0.34f, 0.34f, {0.5f, 0.5f},
-                    [](Painter& p, double cx, double cy, double uu) { Door(p, cx, cy, uu, true); });
-    PaintPropSprite("Clock/bird", 0.5f, 0.4f, {0.5f, 0.5f}, Bird);
-    engine::Resources::Add<engine::TextAsset>(kClockSkeleton, std::make_shared<engine::TextAsset>(engine::TextAsset{Skeleton().dump()}));
+    RegisterSkeletonDoc(kClockSkeleton, [] {
+        PaintPropSprite("Clock/case", t::kClockWidth, t::kClockHeight, {0.5f, 0.5f}, Case);
+        PaintPropSprite("Clock/hour", 0.08f, 0.34f, {0.5f, 0.1f},
+                        [](Painter& p, double cx, double cy, double uu) { Hand(p, cx, cy, uu, 0.95); });
+        PaintPropSprite("Clock/minute", 0.06f, 0.46f, {0.5f, 0.1f},
+                        [](Painter& p, double cx, double cy, double uu) { Hand(p, cx, cy, uu, 0.95); });
+        PaintPropSprite("Clock/pendulum", 0.42f, 0.9f, {0.5f, 0.98f}, Pendulum);
+        PaintPropSprite("Clock/doorClosed", 0.34f, 0.34f, {0.5f, 0.5f},
+                        [](Painter& p, double cx, double cy, double uu) { Door(p, cx, cy, uu, false); });
+        PaintPropSprite("Clock/doorOpen", 0.34f, 0.34f, {0.5f, 0.5f},
+                        [](Painter& p, double cx, double cy, double uu) { Door(p, cx, cy, uu, true); });
+        PaintPropSprite("Clock/bird", 0.5f, 0.4f, {0.5f, 0.5f}, Bird);
+        return Skeleton().dump();
+    });
 }
 
 engine::Node* BuildClock(engine::Scene& scene, engine::Vec3 position, int order) {

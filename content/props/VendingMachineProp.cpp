@@ -14,9 +14,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/core/TextAsset.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "src/presentation/VendingMachineController.h"
 
@@ -148,18 +146,20 @@ json Skeleton() {
 }  // namespace
 
 void RegisterVendingMachineSkeleton() {
-    if (engine::Resources::Find<engine::TextAsset>(kVendingMachineSkeleton)) return;
-    PaintPropSprite("Vending/body", t::kMachineWidth, t::kMachineHeight, {0.5f, 0.5f}, Body);
-    PaintPropSprite("Vending/wheel", 0.5f, 0.5f, {0.5f, 0.5f}, Wheel);
-    PaintPropSprite("Vending/light", 0.4f, 0.4f, {0.5f, 0.5f}, Light);
-    PaintPropSprite(
-        "Vending/candy", 0.6f, 0.3f, {0.5f, 0.5f},
-        [](Painter& p, double cx, double cy, double u) { Treat(p, cx, cy, u, t::kTreatColors[0], true); });
-    PaintPropSprite(
-        "Vending/gumball", 0.32f, 0.32f, {0.5f, 0.5f},
-        [](Painter& p, double cx, double cy, double u) { Treat(p, cx, cy, u, t::kTreatColors[3], false); });
-    engine::Resources::Add<engine::TextAsset>(kVendingMachineSkeleton,
-                                              std::make_shared<engine::TextAsset>(engine::TextAsset{Skeleton().dump()}));
+    RegisterSkeletonDoc(kVendingMachineSkeleton, [] {
+        PaintPropSprite("Vending/body", t::kMachineWidth, t::kMachineHeight, {0.5f, 0.5f}, Body);
+        PaintPropSprite("Vending/wheel", 0.5f, 0.5f, {0.5f, 0.5f}, Wheel);
+        PaintPropSprite("Vending/light", 0.4f, 0.4f, {0.5f, 0.5f}, Light);
+        PaintPropSprite("Vending/candy", 0.6f, 0.3f, {0.5f, 0.5f},
+                        [](Painter& p, double cx, double cy, double u) {
+                            Treat(p, cx, cy, u, t::kTreatColors[0], true);
+                        });
+        PaintPropSprite("Vending/gumball", 0.32f, 0.32f, {0.5f, 0.5f},
+                        [](Painter& p, double cx, double cy, double u) {
+                            Treat(p, cx, cy, u, t::kTreatColors[3], false);
+                        });
+        return Skeleton().dump();
+    });
 }
 
 engine::Node* BuildVendingMachine(engine::Scene& scene, engine::Vec3 position, int order) {

@@ -1,8 +1,19 @@
 #include "content/templates/SkeletonDoc.h"
 
+#include <memory>
+
+#include "engine/core/Resources.h"
+#include "engine/core/TextAsset.h"
+
 namespace content {
 
 using json = nlohmann::json;
+
+void RegisterSkeletonDoc(const std::string& name, const std::function<std::string()>& make) {
+    if (engine::Resources::Find<engine::TextAsset>(name)) return;
+    engine::Resources::Add<engine::TextAsset>(name,
+                                              std::make_shared<engine::TextAsset>(engine::TextAsset{make()}));
+}
 
 json BoneJson(const char* name, const char* parent, float x, float y, float rotation) {
     json b = {{"name", name}, {"x", x}, {"y", y}, {"rotation", rotation}};

@@ -2,11 +2,16 @@
 // SkeletonDoc: small builders for our skeleton JSON, so content writes its
 // skeletons as code: bones, slots, regions and animations whose bone keys ease in
 // and out and whose picture keys swap attachments.
+#include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace content {
+
+// Adds the skeleton `name` to Resources as the text `make` returns; `make` runs only
+// the first time (it may paint the skeleton's sprites too).
+void RegisterSkeletonDoc(const std::string& name, const std::function<std::string()>& make);
 
 nlohmann::json BoneJson(const char* name, const char* parent, float x, float y, float rotation = 0);
 nlohmann::json SlotJson(const char* name, const char* bone, const char* attachment, int order);
