@@ -91,10 +91,7 @@ void AdServices::RunWatchdog() {
         adShowingStateTimer_ = 0;
         return;
     }
-    if (adShowingStateTimer_ <= 0) {
-        adShowingStateTimer_ = SHOWING_STATE_TIMEOUT;
-        return;
-    }
+    // ShowAd, the only way into the showing state, arms the timer.
     adShowingStateTimer_ -= engine::Time::deltaTime();
     if (adShowingStateTimer_ > 0) return;
     // An ad that ended in this very frame is finished normally, callback and all.
