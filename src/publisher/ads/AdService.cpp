@@ -109,10 +109,6 @@ void AdService::UpdateSessionAdStats(const std::string& event_type, const std::s
     ++AdServices::total_shown_;
 }
 
-}  // namespace hairsalon
-
-namespace hairsalon {
-
 namespace {
 
 bool IsFullScreen(const std::string& ad_type) {
