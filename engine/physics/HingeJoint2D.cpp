@@ -34,10 +34,14 @@ bool HingeJoint2D::AcceptAnchor(Vec2 a, const char* what, const std::string& own
     return false;
 }
 
-bool HingeJoint2D::AcceptLimits(Limits limits, const std::string& owner) const {
-    if (std::isfinite(limits.lower) && std::isfinite(limits.upper)) return true;
-    Log::Warning("HingeJoint2D on \"" + owner + "\": non-finite limits ignored");
-    return false;
+bool HingeJoint2D::TakeLimits(Limits limits, const std::string& owner) {
+    if (!std::isfinite(limits.lower) || !std::isfinite(limits.upper)) {
+        Log::Warning("HingeJoint2D on \"" + owner + "\": non-finite limits ignored");
+        return false;
+    }
+    if (limits.lower > limits.upper) std::swap(limits.lower, limits.upper);
+    limits_ = limits;
+    return true;
 }
 
 bool HingeJoint2D::AcceptMotor(Motor motor, const std::string& owner) const {
@@ -53,10 +57,7 @@ void HingeJoint2D::Assign(const Settings& s, const std::string& owner) {
     if (AcceptAnchor(s.connectedAnchor, "connected anchor", owner)) connectedAnchor_ = s.connectedAnchor;
     autoConfigure_ = s.autoConfigureConnectedAnchor;
     useLimits_ = s.useLimits;
-    if (AcceptLimits(s.limits, owner)) {
-        limits_ = s.limits;
-        if (limits_.lower > limits_.upper) std::swap(limits_.lower, limits_.upper);
-    }
+    TakeLimits(s.limits, owner);
     useMotor_ = s.useMotor;
     if (AcceptMotor(s.motor, owner)) motor_ = s.motor;
 }
@@ -206,10 +207,8 @@ void HingeJoint2D::SetUseLimits(bool use) {
 }
 
 void HingeJoint2D::SetLimits(Limits limits) {
-    if (!AcceptLimits(limits, node().name)) return;
-    if (limits.lower > limits.upper) std::swap(limits.lower, limits.upper);
-    limits_ = limits;
-    if (joint_) static_cast<b2RevoluteJoint*>(joint_)->SetLimits(limits.lower * kDegToRad, limits.upper * kDegToRad);
+    if (!TakeLimits(limits, node().name)) return;
+    if (joint_) static_cast<b2RevoluteJoint*>(joint_)->SetLimits(limits_.lower * kDegToRad, limits_.upper * kDegToRad);
 }
 
 void HingeJoint2D::SetUseMotor(bool use) {

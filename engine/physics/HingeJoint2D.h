@@ -103,7 +103,8 @@ private:
     // Takes the valid parts of `s`; a bad value keeps the old one, with a warning naming `owner`.
     void Assign(const Settings& s, const std::string& owner);
     bool AcceptAnchor(Vec2 anchor, const char* what, const std::string& owner) const;
-    bool AcceptLimits(Limits limits, const std::string& owner) const;
+    // Stores finite limits, lower first; false (and a warning) otherwise.
+    bool TakeLimits(Limits limits, const std::string& owner);
     bool AcceptMotor(Motor motor, const std::string& owner) const;
     Vec2 ScaledAnchor() const;
     Vec2 ScaledConnectedAnchor(RigidBody2D* other) const;
