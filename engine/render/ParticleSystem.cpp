@@ -20,7 +20,6 @@ uint32_t NextSeed() {
     seed = seed * 1664525u + 1013904223u;
     return seed | 1u;
 }
-Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
@@ -96,9 +95,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
 
 void ParticleSystem::Clear() { count_ = 0; }
 
-void ParticleSystem::Emit(int count) { EmitWith(count); }
-
-void ParticleSystem::EmitWith(int count) {
+void ParticleSystem::Emit(int count) {
     EnsurePool();
     if (count <= 0 || pool_.empty()) return;
     SpawnFrame frame{transform().localToWorld(), main.simulationSpace == ParticleSimulationSpace::World};
@@ -121,7 +118,7 @@ void ParticleSystem::SpawnOne(const SpawnFrame& frame) {
         p.position = local;
         p.velocity = Vec2{dir.x, dir.y} * speed;
     }
-    p.color = Mix(main.startColor, main.startColor2, Random01());
+    p.color = Color::Lerp(main.startColor, main.startColor2, Random01());
     p.size = pick(main.startSize);
     p.rotation = pick(main.startRotation);
     p.age = 0;
@@ -155,11 +152,11 @@ void ParticleSystem::Simulate(float dt) {
         cycleTime_ += dt;
         if (emission.enabled) {
             for (; nextBurst_ < emission.bursts.size() && emission.bursts[nextBurst_].time <= cycleTime_; ++nextBurst_)
-                if (emission.bursts[nextBurst_].time >= before || before == 0) EmitWith(emission.bursts[nextBurst_].count);
+                if (emission.bursts[nextBurst_].time >= before || before == 0) Emit(emission.bursts[nextBurst_].count);
             emitDebt_ += std::max(emission.rateOverTime, 0.0f) * dt;
             const int n = static_cast<int>(emitDebt_);
             emitDebt_ -= static_cast<float>(n);
-            EmitWith(n);
+            Emit(n);
         }
         if (cycleTime_ >= main.duration) {
             if (main.loop) {
@@ -188,7 +185,7 @@ bool ParticleSystem::GetGeometry(DrawGeometry& out) {
         const Particle& p = pool_[static_cast<size_t>(i)];
         const float life = p.age / p.lifetime;
         const float half = 0.5f * p.size * (1.0f + (overLifetime.endSize - 1.0f) * life);
-        const Color32 c = Mul(p.color, Mix({1, 1, 1, 1}, overLifetime.endColor, life)).To32();
+        const Color32 c = Mul(p.color, Color::Lerp({1, 1, 1, 1}, overLifetime.endColor, life)).To32();
         const Vec3 centre = world ? p.position : toWorld.MultiplyPoint(p.position);
         const float a = p.rotation * kDegToRad, ca = std::cos(a) * half, sa = std::sin(a) * half;
         const Vec3 corners[4] = {{-ca + sa, -sa - ca, 0}, {ca + sa, sa - ca, 0}, {ca - sa, sa + ca, 0}, {-ca - sa, -sa + ca, 0}};

@@ -128,7 +128,6 @@ private:
     };
     void EnsurePool();
     void SpawnOne(const struct SpawnFrame& frame);
-    void EmitWith(int count);
     float Random01();
 
     std::vector<Particle> pool_;
