@@ -95,11 +95,13 @@ const RegionAttachment* Skeleton::SlotAttachment(int slot) const {
     const int name = slots_[static_cast<size_t>(slot)].attachment;
     if (name < 0) return nullptr;
     for (const SkinEntry& e : skinBySlot_[static_cast<size_t>(slot)])
-        if (e.name == name) {
-            const size_t index = static_cast<size_t>(e.attachment);
-            return index < data_->attachments.size() ? &data_->attachments[index] : &own_[index - data_->attachments.size()];
-        }
+        if (e.name == name) return &AttachmentAt(e.attachment);
     return nullptr;
+}
+
+const RegionAttachment& Skeleton::AttachmentAt(int index) const {
+    const size_t i = static_cast<size_t>(index);
+    return i < data_->attachments.size() ? data_->attachments[i] : own_[i - data_->attachments.size()];
 }
 
 std::vector<Skeleton::SkinAttachment> Skeleton::SkinAttachments() const {
@@ -123,8 +125,7 @@ bool Skeleton::ReplaceSkinAttachment(int slot, int name, std::shared_ptr<Sprite>
     auto& list = skinBySlot_[static_cast<size_t>(slot)];
     auto it = std::find_if(list.begin(), list.end(), [&](const SkinEntry& e) { return e.name == name; });
     if (it == list.end()) return false;
-    const size_t index = static_cast<size_t>(it->attachment);
-    RegionAttachment copy = index < data_->attachments.size() ? data_->attachments[index] : own_[index - data_->attachments.size()];
+    RegionAttachment copy = AttachmentAt(it->attachment);
     copy.sprite = std::move(sprite);
     copy.PlaceVertices();
     own_.push_back(std::move(copy));

@@ -80,6 +80,8 @@ private:
         int name;
         int attachment;
     };
+    // A skin entry's attachment: the data's, or past its count one of own_.
+    const RegionAttachment& AttachmentAt(int index) const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::string> skinNames_;
