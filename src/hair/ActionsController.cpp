@@ -31,14 +31,19 @@ void ActionsController::SetShampooAction(int index) {
 }
 
 void ActionsController::SetAction(int index) {
-    if (auto* shower = showerHeadAnimator.get()) shower->PerformTween(index == static_cast<int>(Action::wash) ? 1 : 0);
-    if (auto* palette = paletteSlider.get()) {
+    ApplyAction(index, showerHeadAnimator.get(), paletteSlider.get(), hairBehaviourController.get());
+}
+
+void ActionsController::ApplyAction(int index, TweenAnimator* showerHead, PaletteSlider* palette,
+                                    HairBehaviourController* controller) {
+    if (showerHead) showerHead->PerformTween(index == static_cast<int>(Action::wash) ? 1 : 0);
+    if (palette) {
         if (index == static_cast<int>(Action::color))
             palette->SlidePalette();
         else
             palette->SlidePaletteOut(true);
     }
-    if (auto* h = hairBehaviourController.get()) h->actionIndex = index;
+    if (controller) controller->actionIndex = index;
 }
 
 }  // namespace hairsalon

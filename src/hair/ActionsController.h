@@ -38,6 +38,9 @@ public:
     void SetTextureAction(int index);
     void SetShampooAction(int index);
     void SetAction(int index);
+    // What selecting `index` does to the scene, for the buttons and the tool bar alike.
+    static void ApplyAction(int index, TweenAnimator* showerHead, PaletteSlider* palette,
+                            HairBehaviourController* controller);
 };
 
 }  // namespace hairsalon

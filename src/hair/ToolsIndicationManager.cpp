@@ -76,14 +76,7 @@ void ToolsIndicationManager::SelectTool(const NodeList& indicators, const NodeLi
             sounds->PlayOnce(name.rfind("Texture", 0) == 0 ? std::string("TexturerPickup") : name + "Pickup");
         Raycaster::raycastRadius = tool->actionRadius;
     }
-    if (PaletteSlider* palette = paletteSlider.get()) {
-        if (index == static_cast<int>(Action::color))
-            palette->SlidePalette();
-        else
-            palette->SlidePaletteOut(true);
-    }
-    if (HairBehaviourController* h = hairBehaviourController.get()) h->actionIndex = index;
-    if (TweenAnimator* shower = showerHeadAnimator.get()) shower->PerformTween(index == static_cast<int>(Action::wash) ? 1 : 0);
+    ActionsController::ApplyAction(index, showerHeadAnimator.get(), paletteSlider.get(), hairBehaviourController.get());
 }
 
 }  // namespace hairsalon
