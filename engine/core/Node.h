@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -144,5 +145,17 @@ void Destroy(Component* component);
 // Destroys at once (never from inside the object's own callbacks).
 void DestroyImmediate(Node* node);
 void DestroyImmediate(Component* component);
+
+template <class T>
+T* Scene::GetComponentInRoots(bool includeInactive) const {
+    for (auto& r : roots_)
+        if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+void Scene::GetComponentsInRoots(std::vector<T*>& out, bool includeInactive) const {
+    for (auto& r : roots_) r->GetComponentsInChildren<T>(out, includeInactive);
+}
 
 }  // namespace engine

@@ -28,6 +28,12 @@ public:
     // The first root with that name, active or not (a scene built in stages has no active
     // node until it is activated).
     Node* FindRoot(std::string_view name) const;
+    // The first component of type T under any root, and all of them, in root order
+    // (defined in Node.h, which every user of components includes).
+    template <class T>
+    T* GetComponentInRoots(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInRoots(std::vector<T*>& out, bool includeInactive = false) const;
     // Destroys every root at once.
     void Clear();
     bool activated() const { return activated_; }

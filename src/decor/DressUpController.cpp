@@ -36,11 +36,7 @@ void DressUpController::OnDestroy() {
 }
 
 void DressUpController::Start() {
-    if (!dressUpLoader && node().scene()) {
-        engine::Scene* scene = node().scene();
-        for (int i = 0; i < scene->rootCount() && !dressUpLoader; ++i)
-            dressUpLoader = scene->GetRoot(i)->GetComponentInChildren<DressUpLoader>();
-    }
+    if (!dressUpLoader && node().scene()) dressUpLoader = node().scene()->GetComponentInRoots<DressUpLoader>();
     if (GameManager::sceneIsHairstyling) {
         EnableDressupCategory(0);
         EnableDecorationsCategory(0);

@@ -83,9 +83,7 @@ void GameManager::OnSceneLoaded(engine::Scene& scene) {
     }
     if (sceneIsPhotoEditing) photoshootSelected = true;
     if (sceneIsProgress) photoshootSelected = false;
-    hairStats = nullptr;
-    for (int i = 0; i < scene.rootCount() && !hairStats; ++i)
-        hairStats = scene.GetRoot(i)->GetComponentInChildren<HairStats>(true);
+    hairStats = scene.GetComponentInRoots<HairStats>(true);
     engine::App::SetTargetFrameRate(60);
     if (!sceneIsHairstyling) currentQuest.clear();
 }

@@ -81,7 +81,7 @@ void ThemeController::CollectThemedObjects() {
     engine::Scene* scene = node().scene();
     if (!scene) return;
     std::vector<ThemeProperties*> found;
-    for (int i = 0; i < scene->rootCount(); ++i) scene->GetRoot(i)->GetComponentsInChildren<ThemeProperties>(found, true);
+    scene->GetComponentsInRoots<ThemeProperties>(found, true);
     for (ThemeProperties* p : found) themed_.emplace_back(p);
 }
 
