@@ -28,7 +28,6 @@
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/DataManager.h"
 #include "src/salon/GameManager.h"
-#include "src/salon/PlayerController.h"
 #include "src/salon/ThemeController.h"
 
 namespace {
@@ -183,8 +182,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadSceneNow(start);
     int code = app.Run(script ? &*script : nullptr);
     // Everything the player did is on disk before the window goes.
-    hairsalon::GameManager::SaveHairOnLeaving();
-    if (hairsalon::PlayerController* p = hairsalon::PlayerController::Instance()) p->SavePlayerData();
+    hairsalon::GameManager::SaveOnLeaving();
     hairsalon::Pellimo::OnApplicationQuit();
     engine::Prefs::Save();
     engine::Http::Shutdown();

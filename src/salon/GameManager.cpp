@@ -45,7 +45,8 @@ void GameManager::SaveAllData() {
     SavedData::Save();
 }
 
-void GameManager::SaveHairOnLeaving() {
+void GameManager::SaveOnLeaving() {
+    if (PlayerController* p = PlayerController::Instance()) p->SavePlayerData();
     if (HairStats* h = hairStats.get(); h && HairStats::loadFinished) h->SaveHairData();
 }
 

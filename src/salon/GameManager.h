@@ -74,9 +74,9 @@ public:
     static bool IsPointerOverUiObject();
     // Hair, player record, then the key-value store.
     static void SaveAllData();
-    // Saves the salon's hair once it has finished loading: a scene switch and quitting call
-    // it, so strokes made since the last periodic save are not lost with the scene.
-    static void SaveHairOnLeaving();
+    // What a scene switch and quitting save: the player record, and the salon's hair once it
+    // has finished loading, so strokes since the last periodic save leave with the player.
+    static void SaveOnLeaving();
     // Player record, then the key-value store.
     static void SaveQuestData();
     // Player record only.

@@ -14,7 +14,6 @@
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/salon/GameManager.h"
-#include "src/salon/PlayerController.h"
 
 namespace hairsalon {
 namespace {
@@ -61,8 +60,7 @@ void ScenesManagement::LoadAnyScene(const std::string& sceneName) {
 
 engine::Sequence ScenesManagement::LoadScene(std::string sceneName, float delay) {
     if (sceneIsBeingLoaded) co_return;
-    if (PlayerController* p = PlayerController::Instance()) p->SavePlayerData();
-    GameManager::SaveHairOnLeaving();
+    GameManager::SaveOnLeaving();
     sceneIsBeingLoaded = true;
     if (delay <= 0)
         co_await engine::NextFrame{};

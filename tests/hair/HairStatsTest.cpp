@@ -649,7 +649,7 @@ TEST_F(HairStatsTest, LeavingTheSalonSavesTheHairOnceLoaded) {
     Seat();
     GameManager::hairStats = stats;
     auto* flow = Node::Create("Flow")->AddComponent<ScenesManagement>();
-    GameManager::SaveHairOnLeaving();  // still loading: nothing worth keeping yet
+    GameManager::SaveOnLeaving();  // still loading: nothing worth keeping yet
     EXPECT_FALSE(FileSystem::Exists(file));
 
     StepFrames(60);  // the load settles
