@@ -357,7 +357,22 @@ void HairBehaviourController::BrushHair() {
     }
 }
 
-// ---- shower ----
+// ---- shower and dryer ----
+
+// Their looping sound starts once per touch, never for a touch over a control.
+void HairBehaviourController::StartToolLoop(const char* sound) {
+    if (soundPlayed || pointerIsOverUiObject) return;
+    if (auto* s = Sounds()) s->PlayWithPreLoop(sound);
+    soundPlayed = true;
+}
+
+void HairBehaviourController::StopToolLoop(const char* sound, engine::ParticleSystem* particles) {
+    if (soundPlayed) {
+        if (auto* s = Sounds()) s->StopWithPostLoop(sound, true);
+        soundPlayed = false;
+    }
+    if (particles) particles->emission.rateOverTime = 0;
+}
 
 Color32 HairBehaviourController::WashStep(Color32 c, Color32 target, float fraction) {
     const Color32 next = Color32::Lerp(c, target, fraction);
@@ -370,10 +385,7 @@ void HairBehaviourController::WashHair() {
         lerpTimer = 0;
     }
     if (Input::GetMouseButton(0) && canAct) {
-        if (!soundPlayed && !pointerIsOverUiObject) {
-            if (auto* s = Sounds()) s->PlayWithPreLoop("ShowerInAction");
-            soundPlayed = true;
-        }
+        StartToolLoop("ShowerInAction");
         float showerX = screenToWorldMousePos.x;
         if (Node* head = showerHead.get()) {
             Vec3 p = head->transform().position();
@@ -400,13 +412,7 @@ void HairBehaviourController::WashHair() {
         lerpTimer += gettingWetSpeed * Time::deltaTime();
         // Foam rinsing joins with the shampoos.
     }
-    if (Input::GetMouseButtonUp(0)) {
-        if (soundPlayed) {
-            if (auto* s = Sounds()) s->StopWithPostLoop("ShowerInAction", true);
-            soundPlayed = false;
-        }
-        if (auto* water = showerParticleSystem.get()) water->emission.rateOverTime = 0;
-    }
+    if (Input::GetMouseButtonUp(0)) StopToolLoop("ShowerInAction", showerParticleSystem.get());
 }
 
 void HairBehaviourController::WashStrands(float showerX) {
@@ -467,10 +473,7 @@ void HairBehaviourController::DryHair() {
         lerpTimer = 0;
     }
     if (Input::GetMouseButton(0) && canAct) {
-        if (!soundPlayed && !pointerIsOverUiObject) {
-            if (auto* s = Sounds()) s->PlayWithPreLoop("HairDryerInAction");
-            soundPlayed = true;
-        }
+        StartToolLoop("HairDryerInAction");
         for (const auto& ref : HairStats::hairCreators)
             if (HairCreator* hc = ref.get(); hc && hc->node().activeInHierarchy())
                 SetStrandTint(*hc, Color32::Lerp(StrandTint(*hc), hc->isBackHair ? hc->backHairColor : hc->frontHairColor, lerpTimer));
@@ -498,13 +501,7 @@ void HairBehaviourController::DryHair() {
         followTarget = true;
         lerpTimer += dryingSpeed * Time::deltaTime();
     }
-    if (Input::GetMouseButtonUp(0)) {
-        if (soundPlayed) {
-            if (auto* s = Sounds()) s->StopWithPostLoop("HairDryerInAction", true);
-            soundPlayed = false;
-        }
-        if (auto* wind = dryerParticleSystem.get()) wind->emission.rateOverTime = 0;
-    }
+    if (Input::GetMouseButtonUp(0)) StopToolLoop("HairDryerInAction", dryerParticleSystem.get());
 }
 
 engine::Sequence HairBehaviourController::MakeScalpDry(float duration) {

@@ -222,6 +222,9 @@ private:
     void SetScalpTint(engine::Color32 tint);
     void SetStrandTint(HairCreator& hc, engine::Color32 tint);
     static engine::Color32 StrandTint(HairCreator& hc);
+    // The shower's and dryer's looping sound, and on release their particles off.
+    void StartToolLoop(const char* sound);
+    void StopToolLoop(const char* sound, engine::ParticleSystem* particles);
     void WashStrands(float showerX);
     void WashScalp(float showerX);
     void ResolveCharacter();
