@@ -100,6 +100,13 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+// Ends an unfinished transfer with `error` and frees its handle; its entry is the caller's to drop.
+void Abort(State& s, CURL* easy, Transfer& t, std::string error) {
+    HttpAccess::Finish(*t.request, std::move(error), 0);
+    curl_multi_remove_handle(s.multi, easy);
+    curl_easy_cleanup(easy);
+}
+
 }  // namespace
 
 std::shared_ptr<const HttpRequest> Http::Get(const std::string& url, HttpOptions options) {
@@ -191,9 +198,7 @@ void Http::Cancel(const std::shared_ptr<const HttpRequest>& request) {
     State& s = state();
     for (auto it = s.transfers.begin(); it != s.transfers.end(); ++it) {
         if (it->second->request != request) continue;
-        HttpAccess::Finish(*it->second->request, "cancelled", 0);
-        curl_multi_remove_handle(s.multi, it->first);
-        curl_easy_cleanup(it->first);
+        Abort(s, it->first, *it->second, "cancelled");
         s.transfers.erase(it);
         return;
     }
@@ -209,11 +214,7 @@ size_t Http::bufferedBytes() {
 
 void Http::Shutdown() {
     State& s = state();
-    for (auto& [easy, t] : s.transfers) {
-        HttpAccess::Finish(*t->request, "aborted", 0);
-        curl_multi_remove_handle(s.multi, easy);
-        curl_easy_cleanup(easy);
-    }
+    for (auto& [easy, t] : s.transfers) Abort(s, easy, *t, "aborted");
     s.transfers.clear();
     if (s.multi) {
         curl_multi_cleanup(s.multi);
