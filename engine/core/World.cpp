@@ -80,7 +80,7 @@ void World::Sweep(FrameList& list) {
 
 void World::Enabled(Component* c) {
     c->enableCalled_ = true;
-    if (!c->started_) pendingStart_.push_back(c->handle());
+    if (!c->started_) pendingStart_.push_back({c->creationOrder_, c->handle()});
     if (c->overridesUpdate_) Insert(updates_, c);
     if (c->overridesLateUpdate_) Insert(lateUpdates_, c);
 }
@@ -135,14 +135,9 @@ void World::RunStarts() {
     while (!pendingStart_.empty()) {
         startsRunning_.swap(pendingStart_);
         pendingStart_.clear();
-        auto byCreation = [](ObjectHandle a, ObjectHandle b) {
-            auto* ca = static_cast<Component*>(Object::Resolve(a));
-            auto* cb = static_cast<Component*>(Object::Resolve(b));
-            return (ca ? ca->creationOrder_ : 0) < (cb ? cb->creationOrder_ : 0);
-        };
-        std::sort(startsRunning_.begin(), startsRunning_.end(), byCreation);
-        for (ObjectHandle h : startsRunning_) {
-            auto* c = static_cast<Component*>(Object::Resolve(h));
+        std::ranges::sort(startsRunning_, {}, &PendingStart::order);
+        for (const PendingStart& p : startsRunning_) {
+            auto* c = static_cast<Component*>(Object::Resolve(p.handle));
             if (c && !c->started_ && c->enableCalled_) {
                 c->started_ = true;
                 c->Start();

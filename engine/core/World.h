@@ -90,7 +90,12 @@ private:
     static inline bool needsCompact_ = false;
     static inline uint64_t nextOrder_ = 1;
     static FrameList updates_, lateUpdates_;
-    static inline std::vector<ObjectHandle> pendingStart_, startsRunning_;
+    // Enabled and not started yet; the order is kept so sorting resolves no handle.
+    struct PendingStart {
+        uint64_t order;
+        ObjectHandle handle;
+    };
+    static inline std::vector<PendingStart> pendingStart_, startsRunning_;
 };
 
 }  // namespace engine
