@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FileSystem.h"
 
 namespace engine {
 namespace {
@@ -121,19 +121,14 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
 }
 
 std::optional<AutomationScript> AutomationScript::Load(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "cannot read script " + path + (std::filesystem::is_directory(path, ec) ? " (a folder)" : "");
+    std::string text;
+    try {
+        text = FileSystem::ReadText(path);  // regular files only: a folder or a pipe is refused
+    } catch (const FileError&) {
+        error = "cannot read script " + path + (FileSystem::IsDirectory(path) ? " (a folder)" : "");
         return std::nullopt;
     }
-    std::ifstream f(path);
-    if (!f) {
-        error = "cannot read script " + path;
-        return std::nullopt;
-    }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    auto s = Parse(ss.str(), error);
+    auto s = Parse(text, error);
     if (!s) error = path + ": " + error;
     return s;
 }
