@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonJson.h"
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -71,14 +72,12 @@ Color ParseColor(const json& v, const std::string& path) {
     const std::string& s = v.get_ref<const std::string&>();
     float ch[4];
     for (int i = 0; i < 4; ++i) {
-        size_t used = 0;
-        int value = 0;
-        try {
-            value = std::stoi(s.substr(static_cast<size_t>(i * 2), 2), &used, 16);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used != 2) throw ReadError(path, "expected a colour \"rrggbbaa\" of hexadecimal digits");
+        // Two hex digits exactly: no sign, no space (an unsigned read takes neither).
+        const char* first = s.data() + i * 2;
+        unsigned value = 0;
+        const auto [end, fault] = std::from_chars(first, first + 2, value, 16);
+        if (fault != std::errc{} || end != first + 2)
+            throw ReadError(path, "expected a colour \"rrggbbaa\" of hexadecimal digits");
         ch[i] = static_cast<float>(value) / 255.0f;
     }
     return {ch[0], ch[1], ch[2], ch[3]};
