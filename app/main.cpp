@@ -55,6 +55,14 @@ std::optional<engine::Vec2> LocateNode(const std::string& name) {
     return engine::Vec2{s.x, static_cast<float>(h) - s.y};
 }
 
+// "urban, witch, ...": the names --theme takes, in the theme controller's order.
+std::string ThemeNames() {
+    std::string names;
+    for (const char* name : hairsalon::ThemeController::THEME_NAMES)
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
 // Says plainly, once at start, what is wrong with the folders the run depends on.
 void ReportUnusableFolders(const std::string& dataDir, const std::string& assetsDir, const std::string& prefsDir) {
     if (std::string problem = engine::FileSystem::WritableProblem(dataDir); !problem.empty()) {
@@ -114,10 +122,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--authoring", authoring, "Saves write packaged defaults into the --assets-dir folder");
     cli.add_option("--config-server", configServers,
                    "Base URL of a configuration server; give it twice for primary and secondary");
-    cli.add_option("--theme", theme, "Salon theme for the whole run: urban, witch, royal, pirate, mermaid, alien or unicorn");
+    cli.add_option("--theme", theme, "Salon theme for the whole run, one of " + ThemeNames());
     CLI11_PARSE(cli, argc, argv);
-    if (!theme.empty() && hairsalon::ThemeController::ThemeFromName(theme) < 0) {
-        std::fprintf(stderr, "hairsalon: --theme must be one of urban, witch, royal, pirate, mermaid, alien, unicorn, not \"%s\"\n",
+    const int themeForRun = theme.empty() ? -1 : hairsalon::ThemeController::ThemeFromName(theme);
+    if (!theme.empty() && themeForRun < 0) {
+        std::fprintf(stderr, "hairsalon: --theme must be one of %s, not \"%s\"\n", ThemeNames().c_str(),
                      theme.c_str());
         return 2;
     }
@@ -157,7 +166,7 @@ int main(int argc, char** argv) {
     ReportUnusableFolders(dataDir, assetsDir, prefsDir);
     engine::Random::Seed(seed);
     hairsalon::DataManager::SetAuthoringEnvironment(authoring);
-    if (!theme.empty()) hairsalon::ThemeController::themeForRun = hairsalon::ThemeController::ThemeFromName(theme);
+    if (themeForRun >= 0) hairsalon::ThemeController::themeForRun = themeForRun;
     hairsalon::SavedData::Init();
     content::RegisterContent();
 
