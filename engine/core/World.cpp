@@ -45,8 +45,7 @@ void World::Unregister(Component* c) {
         needsCompact_ = true;
     }
     // Destroyed without a disable (a scene torn down): no list may keep it.
-    Remove(updates_, c);
-    Remove(lateUpdates_, c);
+    LeaveFrameLists(c);
 }
 
 std::vector<World::Entry>::iterator World::Find(FrameList& list, uint64_t order) {
@@ -87,8 +86,13 @@ void World::Enabled(Component* c) {
 
 void World::Disabled(Component* c) {
     c->enableCalled_ = false;
-    Remove(updates_, c);
-    Remove(lateUpdates_, c);
+    LeaveFrameLists(c);
+}
+
+// Only the lists Enabled puts it in.
+void World::LeaveFrameLists(Component* c) {
+    if (c->overridesUpdate_) Remove(updates_, c);
+    if (c->overridesLateUpdate_) Remove(lateUpdates_, c);
 }
 
 void World::Activate(Component* c) {

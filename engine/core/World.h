@@ -75,6 +75,7 @@ private:
     };
     static void Enabled(Component* c);
     static void Disabled(Component* c);
+    static void LeaveFrameLists(Component* c);
     // The first entry at or after `order`.
     static std::vector<Entry>::iterator Find(FrameList& list, uint64_t order);
     static void Insert(FrameList& list, Component* c);
