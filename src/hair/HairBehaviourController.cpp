@@ -569,15 +569,19 @@ Color32 HairBehaviourController::NaturalHairColor() const {
     return character ? character->defaultHairColor : Color32{255, 255, 255, 255};
 }
 
-void HairBehaviourController::ColorScalpAround(Vec3 position) {
+void HairBehaviourController::PaintScalp(Vec3 position, float speed, Color32 finalColor, float sqrRadius,
+                                         bool playParticles) {
     engine::MeshFilter* scalp = HairStats::hairScalp.get();
     if (!scalp || !scalp->mesh) return;
     const std::vector<Vec3>& vertices = scalp->mesh->vertices();
-    const Color32 natural = NaturalHairColor();
     const int n = static_cast<int>(std::min(vertices.size(), scalpColors.size()));
     for (int i = 0; i < n; ++i)
-        CalculateColors(scalp->node(), vertices, scalpColors, i, scalpColoringSpeed / 10, natural, position, 0.15f, false);
+        CalculateColors(scalp->node(), vertices, scalpColors, i, speed, finalColor, position, sqrRadius, playParticles);
     scalp->mesh->SetColors(scalpColors);
+}
+
+void HairBehaviourController::ColorScalpAround(Vec3 position) {
+    PaintScalp(position, scalpColoringSpeed / 10, NaturalHairColor(), 0.15f, false);
 }
 
 void HairBehaviourController::GrowStrand(HairCreator& hc) {
@@ -733,14 +737,7 @@ void HairBehaviourController::ColorHair() {
                     CalculateColors(hc->node(), hc->verts, hc->colors, i, hairColoringSpeed, color, touch,
                                     COLORING_SQR_RADIUS, true);
             }
-            if (engine::MeshFilter* scalp = HairStats::hairScalp.get(); scalp && scalp->mesh) {
-                const std::vector<Vec3>& vertices = scalp->mesh->vertices();
-                const int n = static_cast<int>(std::min(vertices.size(), scalpColors.size()));
-                for (int i = 0; i < n; ++i)
-                    CalculateColors(scalp->node(), vertices, scalpColors, i, scalpColoringSpeed, color, touch,
-                                    COLORING_SQR_RADIUS, true);
-                scalp->mesh->SetColors(scalpColors);
-            }
+            PaintScalp(touch, scalpColoringSpeed, color, COLORING_SQR_RADIUS, true);
             // Foam under the spray pops with the shampoos.
             followTarget = true;
         }

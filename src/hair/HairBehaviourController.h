@@ -233,6 +233,9 @@ private:
     // The eyes follow the animation again, or look at the eyes target.
     void EyesFollowAnimation(bool follow);
     void GrowStrand(HairCreator& hc);
+    // CalculateColors over every scalp vertex, then the scalp mesh takes the colours.
+    void PaintScalp(engine::Vec3 position, float speed, engine::Color32 finalColor, float sqrRadius,
+                    bool playParticles);
     // Re-colours the scalp round `position` towards the character's natural hair colour.
     void ColorScalpAround(engine::Vec3 position);
     void CutAt(int point);
