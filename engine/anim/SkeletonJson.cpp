@@ -145,6 +145,11 @@ private:
         return static_cast<int>(d_.attachmentNames.size() - 1);
     }
 
+    // `found` is the index an earlier item of the kind has under this item's name, or -1.
+    static void Unique(int found, const std::string& p, const char* kind) {
+        if (found >= 0) throw ReadError(At(p, "name"), std::string("expected a name not used by another ") + kind);
+    }
+
     bool InSomeSkin(int slot, int name) const {
         for (const SkinData& s : d_.skins)
             for (const SkinData::Entry& e : s.entries)
@@ -158,7 +163,7 @@ private:
             const json& b = Object(arr[i], p);
             BoneData bone;
             bone.name = String(b, p, "name");
-            if (d_.FindBone(bone.name) >= 0) throw ReadError(At(p, "name"), "expected a name not used by another bone");
+            Unique(d_.FindBone(bone.name), p, "bone");
             if (b.contains("parent")) {
                 const std::string parent = String(b, p, "parent");
                 bone.parent = d_.FindBone(parent);
@@ -169,10 +174,9 @@ private:
         }
     }
 
-    int BoneRef(const json& obj, const std::string& p, const char* key) {
-        const std::string n = String(obj, p, key);
+    int BoneRef(const std::string& n, const std::string& p) {
         const int i = d_.FindBone(n);
-        if (i < 0) throw ReadError(At(p, key), "expected a bone name, not \"" + n + "\"");
+        if (i < 0) throw ReadError(p, "expected a bone name, not \"" + n + "\"");
         return i;
     }
 
@@ -182,8 +186,8 @@ private:
             const json& s = Object(arr[i], p);
             SlotData slot;
             slot.name = String(s, p, "name");
-            if (d_.FindSlot(slot.name) >= 0) throw ReadError(At(p, "name"), "expected a name not used by another slot");
-            slot.bone = BoneRef(s, p, "bone");
+            Unique(d_.FindSlot(slot.name), p, "slot");
+            slot.bone = BoneRef(String(s, p, "bone"), At(p, "bone"));
             if (s.contains("attachment") && !s["attachment"].is_null()) slot.attachment = NameId(String(s, p, "attachment"));
             if (s.contains("color")) slot.color = ParseColor(s["color"], At(p, "color"));
             slot.order = Integer(s, p, "order", static_cast<int>(i));
@@ -203,7 +207,7 @@ private:
             const json& s = Object(arr[i], p);
             SkinData skin;
             skin.name = String(s, p, "name");
-            if (d_.FindSkin(skin.name) >= 0) throw ReadError(At(p, "name"), "expected a name not used by another skin");
+            Unique(d_.FindSkin(skin.name), p, "skin");
             const std::string ap = At(p, "attachments");
             for (const auto& [slotName, byName] : Object(Member(s, p, "attachments"), ap).items()) {
                 const std::string sp = At(ap, slotName);
@@ -233,7 +237,7 @@ private:
             const json& e = Object(arr[i], p);
             EventData ev;
             ev.name = String(e, p, "name");
-            if (d_.FindEvent(ev.name) >= 0) throw ReadError(At(p, "name"), "expected a name not used by another event");
+            Unique(d_.FindEvent(ev.name), p, "event");
             ev.intValue = Integer(e, p, "int", 0);
             ev.floatValue = Number(e, p, "float", 0);
             if (e.contains("string")) ev.stringValue = String(e, p, "string");
@@ -253,8 +257,7 @@ private:
     void BoneTimelines(const json& bones, const std::string& p, SkeletonClip& clip) {
         for (const auto& [boneName, byKind] : Object(bones, p).items()) {
             const std::string bp = At(p, boneName);
-            const int bone = d_.FindBone(boneName);
-            if (bone < 0) throw ReadError(bp, "expected a bone name, not \"" + boneName + "\"");
+            const int bone = BoneRef(boneName, bp);
             for (const auto& [kindName, keys] : Object(byKind, bp).items()) {
                 const std::string kp = At(bp, kindName);
                 BoneTimeline tl;
@@ -342,7 +345,7 @@ private:
             const json& a = Object(arr[i], p);
             SkeletonClip clip;
             clip.name = String(a, p, "name");
-            if (d_.FindAnimation(clip.name) >= 0) throw ReadError(At(p, "name"), "expected a name not used by another animation");
+            Unique(d_.FindAnimation(clip.name), p, "animation");
             clip.duration = Number(a, p, "duration", 0);
             if (clip.duration < 0) throw ReadError(At(p, "duration"), "expected a duration of 0 or more");
             if (a.contains("bones")) BoneTimelines(a["bones"], At(p, "bones"), clip);
