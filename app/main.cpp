@@ -26,9 +26,9 @@
 #include "src/publisher/PublisherServices.h"
 #include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/DataManager.h"
-#include "src/salon/GameManager.h"
 #include "src/salon/ThemeController.h"
+#include "src/salon/state/DataManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace {
 constexpr const char* kFirstScene = "Pellimo_Intro";

@@ -41,7 +41,7 @@
 #include "src/hair/HairPointsPlacer.h"
 #include "src/hair/HairStats.h"
 #include "src/hair/Raycaster.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "src/salon/DataFileError.h"
 #include "src/records/Record.h"
+#include "src/salon/state/DataFileError.h"
 
 namespace fuzzing {
 

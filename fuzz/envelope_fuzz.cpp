@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "src/salon/DataFileError.h"
-#include "src/salon/StringEnvelope.h"
+#include "src/salon/state/DataFileError.h"
+#include "src/salon/state/StringEnvelope.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -9,8 +9,8 @@
 #include "content/art/Canvas.h"
 #include "content/art/SceneArt.h"
 #include "content/characters/AbbySkeleton.h"
-#include "content/characters/CharacterClothes.h"
 #include "content/characters/AbbyTuning.h"
+#include "content/characters/CharacterClothes.h"
 #include "content/characters/ScalpGrid.h"
 #include "content/sounds/SceneSounds.h"
 #include "content/templates/StrandBuilder.h"
@@ -27,7 +27,7 @@
 #include "src/hair/HairNamesSwitcher.h"
 #include "src/hair/ScalpMeshCreator.h"
 #include "src/presentation/DynamicAnimationsController.h"
-#include "src/salon/Character.h"
+#include "src/salon/state/Character.h"
 
 namespace content {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "src/hair/HairStats.h"
 #include "src/presentation/SoundsController.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace content {
 

@@ -6,10 +6,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
-#include "src/salon/DataManager.h"
 #include "src/salon/ThemeController.h"
 #include "src/salon/ThemeProperties.h"
 #include "src/salon/ThemeSelectionController.h"
+#include "src/salon/state/DataManager.h"
 
 namespace content {
 

@@ -17,9 +17,9 @@
 #include "src/decor/DressUpLoader.h"
 #include "src/hair/HairStats.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/GameManager.h"
-#include "src/salon/PlayerController.h"
 #include "src/salon/ThemeController.h"
+#include "src/salon/player/PlayerController.h"
+#include "src/salon/state/GameManager.h"
 
 namespace content {
 namespace {

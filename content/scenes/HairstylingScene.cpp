@@ -26,8 +26,8 @@
 #include "src/hair/HairStats.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
-#include "src/salon/GameManager.h"
-#include "src/salon/PlayerControllerWrapper.h"
+#include "src/salon/player/PlayerControllerWrapper.h"
+#include "src/salon/state/GameManager.h"
 
 namespace content {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "src/presentation/SoundsController.h"
-#include "src/salon/GameManager.h"
 #include "src/salon/ThemeSelectionController.h"
+#include "src/salon/state/GameManager.h"
 
 namespace content {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
 
 namespace content {
 namespace {

@@ -21,10 +21,10 @@
 #include "src/presentation/ButtonAnimator.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
-#include "src/salon/GameEventsManager.h"
-#include "src/salon/GameManager.h"
-#include "src/salon/PlayerController.h"
 #include "src/salon/ScenesManagement.h"
+#include "src/salon/player/PlayerController.h"
+#include "src/salon/state/GameEventsManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace content {
 

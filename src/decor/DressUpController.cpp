@@ -4,7 +4,7 @@
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
 #include "src/decor/DressUpLoader.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 namespace {

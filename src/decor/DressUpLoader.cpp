@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "src/decor/Clothes.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "src/hair/ConsumablesController.h"
-#include "src/salon/Player.h"
+#include "src/salon/player/Player.h"
 
 namespace hairsalon {
 

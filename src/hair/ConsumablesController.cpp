@@ -10,9 +10,9 @@
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/GameEventsManager.h"
-#include "src/salon/GameManager.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
+#include "src/salon/state/GameEventsManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 

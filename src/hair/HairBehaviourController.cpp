@@ -8,7 +8,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -18,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "src/hair/ActionsController.h"
 #include "src/hair/Consumable.h"
 #include "src/hair/HairCreator.h"
@@ -27,9 +27,9 @@
 #include "src/hair/Raycaster.h"
 #include "src/presentation/DynamicAnimationsController.h"
 #include "src/presentation/SoundsController.h"
-#include "src/salon/Character.h"
-#include "src/salon/GameManager.h"
-#include "src/salon/TutorialController.h"
+#include "src/salon/state/Character.h"
+#include "src/salon/state/GameManager.h"
+#include "src/salon/state/TutorialController.h"
 
 namespace hairsalon {
 

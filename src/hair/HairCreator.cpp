@@ -15,7 +15,7 @@
 #include "src/hair/HairLayerSwitcher.h"
 #include "src/hair/HairPath.h"
 #include "src/hair/HairPathCreator.h"
-#include "src/salon/Character.h"
+#include "src/salon/state/Character.h"
 
 namespace hairsalon {
 

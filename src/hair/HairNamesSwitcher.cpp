@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "src/salon/DataManager.h"
+#include "src/salon/state/DataManager.h"
 
 namespace hairsalon {
 

@@ -21,8 +21,8 @@
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairLayerSwitcher.h"
 #include "src/hair/HairPointsPlacer.h"
-#include "src/salon/DataManager.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/DataManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
-#include "src/salon/Player.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/Player.h"
+#include "src/salon/player/PlayerController.h"
 
 namespace hairsalon {
 

@@ -10,7 +10,7 @@
 #include "src/hair/Raycaster.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
-#include "src/salon/TutorialController.h"
+#include "src/salon/state/TutorialController.h"
 
 namespace hairsalon {
 

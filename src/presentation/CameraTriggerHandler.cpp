@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
 
 namespace hairsalon {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "src/presentation/AnimationRandom.h"
 #include "src/presentation/SoundsController.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 namespace {

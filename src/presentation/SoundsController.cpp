@@ -8,7 +8,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 

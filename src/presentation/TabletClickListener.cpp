@@ -1,8 +1,8 @@
 #include "src/presentation/TabletClickListener.h"
 
 #include "src/presentation/SoundsController.h"
-#include "src/salon/GameManager.h"
 #include "src/salon/ScenesManagement.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 

@@ -5,7 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Node.h"
 #include "src/presentation/AnimationRandom.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 namespace {

@@ -1,6 +1,6 @@
 #include "src/salon/GameManagerWrapper.h"
 
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneManager.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 

@@ -8,8 +8,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/GameManager.h"
 #include "src/salon/ProgressBar.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 

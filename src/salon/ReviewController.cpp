@@ -3,8 +3,8 @@
 #include "engine/platform/Device.h"
 #include "src/presentation/TweenAnimator.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/GameEventsManager.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
+#include "src/salon/state/GameEventsManager.h"
 
 namespace hairsalon {
 

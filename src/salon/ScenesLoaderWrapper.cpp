@@ -1,8 +1,8 @@
 #include "src/salon/ScenesLoaderWrapper.h"
 
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/GameManager.h"
 #include "src/salon/ScenesManagement.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 

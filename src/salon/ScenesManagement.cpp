@@ -13,7 +13,7 @@
 #include "src/presentation/SoundsController.h"
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 namespace {

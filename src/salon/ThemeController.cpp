@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/presentation/SoundsController.h"
-#include "src/salon/GameManager.h"
-#include "src/salon/PlayerController.h"
 #include "src/salon/ThemeProperties.h"
+#include "src/salon/player/PlayerController.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "src/salon/ThemeData.h"
 #include "src/salon/ThemeController.h"
+#include "src/salon/state/ThemeData.h"
 
 namespace hairsalon {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
-#include "src/salon/PlayerController.h"
 #include "src/salon/ThemeController.h"
+#include "src/salon/player/PlayerController.h"
 
 namespace hairsalon {
 

@@ -18,7 +18,7 @@
 #include "src/decor/DressUpController.h"
 #include "src/decor/DressUpLoader.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 using namespace hairsalon;
 using engine::Node;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "src/hair/ActionsController.h"
@@ -26,12 +27,11 @@
 #include "src/hair/PaletteSlider.h"
 #include "src/hair/Raycaster.h"
 #include "src/hair/ToolsIndicationManager.h"
-#include "engine/render/ParticleSystem.h"
 #include "src/presentation/DynamicAnimationsController.h"
 #include "src/presentation/TweenAnimator.h"
-#include "src/salon/Character.h"
-#include "src/salon/GameManager.h"
-#include "src/salon/TutorialController.h"
+#include "src/salon/state/Character.h"
+#include "src/salon/state/GameManager.h"
+#include "src/salon/state/TutorialController.h"
 #include "ui/UiFixture.h"
 
 namespace {

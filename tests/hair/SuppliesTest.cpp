@@ -9,7 +9,7 @@
 #include "src/hair/HairBehaviourController.h"
 #include "src/presentation/TweenAnimator.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
 #include "support/FrameDriver.h"
 
 using namespace hairsalon;

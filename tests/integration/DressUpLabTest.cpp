@@ -12,7 +12,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Texture.h"
 #include "integration/HeadlessRun.h"
-#include "src/salon/Player.h"
+#include "src/salon/player/Player.h"
 
 namespace {
 

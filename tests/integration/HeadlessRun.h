@@ -9,7 +9,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "src/records/Record.h"
-#include "src/salon/StringEnvelope.h"
+#include "src/salon/state/StringEnvelope.h"
 
 namespace testing_support {
 

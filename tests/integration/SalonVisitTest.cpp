@@ -12,7 +12,7 @@
 #include "engine/render/Texture.h"
 #include "integration/HeadlessRun.h"
 #include "src/hair/HairData.h"
-#include "src/salon/Player.h"
+#include "src/salon/player/Player.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "integration/HeadlessRun.h"
-#include "src/salon/DataManager.h"
-#include "src/salon/Player.h"
-#include "src/salon/StringEnvelope.h"
+#include "src/salon/player/Player.h"
+#include "src/salon/state/DataManager.h"
+#include "src/salon/state/StringEnvelope.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "publisher/TempDataFolder.h"
 #include "src/presentation/CameraTriggerHandler.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
 #include "support/FrameDriver.h"
 
 using engine::Node;

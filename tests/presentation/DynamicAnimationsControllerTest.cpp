@@ -11,7 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "src/presentation/AnimationRandom.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 #include "support/SkeletonFixture.h"
 
 using namespace engine;

@@ -16,7 +16,7 @@
 #include "src/presentation/IntroSoundController.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/SoundsPlayer.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 using namespace engine;
 using audio_testing::StepFrame;

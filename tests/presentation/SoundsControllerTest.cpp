@@ -9,7 +9,7 @@
 #include "audio/AudioFrames.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Node.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 using namespace engine;
 using audio_testing::ConstantClip;

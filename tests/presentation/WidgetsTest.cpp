@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -22,7 +21,8 @@
 #include "src/presentation/ExtensionMethods.h"
 #include "src/presentation/SliderValueController.h"
 #include "src/presentation/UI_InfiniteScroll.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
+#include "ui/UiFixture.h"
 
 namespace ui_test {
 namespace {

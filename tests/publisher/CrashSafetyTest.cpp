@@ -18,7 +18,7 @@
 #include "engine/platform/Prefs.h"
 #include "publisher/TempDataFolder.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/DataManager.h"
+#include "src/salon/state/DataManager.h"
 
 using hairsalon::DataManager;
 using hairsalon::Field;

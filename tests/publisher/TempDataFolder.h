@@ -3,7 +3,7 @@
 // as the executable starts without --authoring.
 #include <filesystem>
 
-#include "src/salon/DataManager.h"
+#include "src/salon/state/DataManager.h"
 #include "support/TempFolder.h"
 
 namespace testing_support {

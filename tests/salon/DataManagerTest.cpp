@@ -6,8 +6,8 @@
 
 #include "engine/platform/FileSystem.h"
 #include "publisher/TempDataFolder.h"
-#include "src/salon/DataManager.h"
-#include "src/salon/StringEnvelope.h"
+#include "src/salon/state/DataManager.h"
+#include "src/salon/state/StringEnvelope.h"
 #include "support/UnreadableFile.h"
 
 using engine::FileSystem;

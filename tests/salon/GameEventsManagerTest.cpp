@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Analytics.h"
 #include "publisher/TempDataFolder.h"
-#include "src/salon/GameEventsManager.h"
+#include "src/salon/state/GameEventsManager.h"
 #include "support/FrameDriver.h"
 
 using engine::Analytics;

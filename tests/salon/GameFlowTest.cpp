@@ -13,12 +13,12 @@
 #include "src/presentation/TweenAnimator.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/GameManager.h"
 #include "src/salon/Loader.h"
-#include "src/salon/PlayerController.h"
 #include "src/salon/ReviewController.h"
 #include "src/salon/ScenesLoaderWrapper.h"
 #include "src/salon/ScenesManagement.h"
+#include "src/salon/player/PlayerController.h"
+#include "src/salon/state/GameManager.h"
 #include "support/FrameDriver.h"
 
 using namespace hairsalon;

@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "publisher/TempDataFolder.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/DataManager.h"
-#include "src/salon/GameManager.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
+#include "src/salon/state/DataManager.h"
+#include "src/salon/state/GameManager.h"
 #include "support/FrameDriver.h"
 #include "support/UnreadableFile.h"
 

@@ -13,8 +13,8 @@
 #include "publisher/TempDataFolder.h"
 #include "src/hair/HairData.h"
 #include "src/hair/ScalpData.h"
-#include "src/salon/DataManager.h"
-#include "src/salon/Player.h"
+#include "src/salon/player/Player.h"
+#include "src/salon/state/DataManager.h"
 
 using namespace hairsalon;
 using engine::Color32;

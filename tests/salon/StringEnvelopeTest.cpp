@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "src/salon/DataFileError.h"
-#include "src/salon/StringEnvelope.h"
+#include "src/salon/state/DataFileError.h"
+#include "src/salon/state/StringEnvelope.h"
 
 using hairsalon::DataFileError;
 using hairsalon::StringEnvelope;

@@ -21,13 +21,13 @@
 #include "publisher/TempDataFolder.h"
 #include "src/presentation/SoundsController.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/DataManager.h"
-#include "src/salon/GameManager.h"
-#include "src/salon/PlayerController.h"
 #include "src/salon/ScrollingBackground.h"
 #include "src/salon/ThemeController.h"
 #include "src/salon/ThemeProperties.h"
 #include "src/salon/ThemeSelectionController.h"
+#include "src/salon/player/PlayerController.h"
+#include "src/salon/state/DataManager.h"
+#include "src/salon/state/GameManager.h"
 
 using namespace hairsalon;
 using engine::Node;

@@ -1,4 +1,4 @@
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +17,9 @@
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/DataManager.h"
-#include "src/salon/GameEventsManager.h"
-#include "src/salon/GameManager.h"
+#include "src/salon/state/DataManager.h"
+#include "src/salon/state/GameEventsManager.h"
+#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "src/salon/Player.h"
+#include "src/salon/player/Player.h"
 
 namespace engine {
 class Animator;

@@ -1,11 +1,11 @@
-#include "src/salon/PlayerControllerWrapper.h"
+#include "src/salon/player/PlayerControllerWrapper.h"
 
 #include <string>
 
 #include "engine/ui/Text.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/GameEventsManager.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
+#include "src/salon/state/GameEventsManager.h"
 
 namespace hairsalon {
 

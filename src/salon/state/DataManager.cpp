@@ -1,4 +1,4 @@
-#include "src/salon/DataManager.h"
+#include "src/salon/state/DataManager.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/FileSystem.h"
-#include "src/salon/StringEnvelope.h"
+#include "src/salon/state/StringEnvelope.h"
 
 namespace hairsalon {
 namespace {

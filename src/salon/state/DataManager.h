@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "src/salon/DataFileError.h"
-#include "src/salon/DataFileUnreadableError.h"
 #include "src/records/Record.h"
+#include "src/salon/state/DataFileError.h"
+#include "src/salon/state/DataFileUnreadableError.h"
 
 namespace hairsalon {
 

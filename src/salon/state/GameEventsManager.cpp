@@ -1,4 +1,4 @@
-#include "src/salon/GameEventsManager.h"
+#include "src/salon/state/GameEventsManager.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "src/salon/GameManager.h"
+#include "src/salon/state/GameManager.h"
 
 #include "engine/core/App.h"
 #include "engine/core/Node.h"
@@ -10,7 +10,7 @@
 #include "src/hair/HairStats.h"
 #include "src/presentation/TweenAnimator.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/PlayerController.h"
+#include "src/salon/player/PlayerController.h"
 
 namespace hairsalon {
 

@@ -1,9 +1,9 @@
-#include "src/salon/StringEnvelope.h"
+#include "src/salon/state/StringEnvelope.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "src/salon/DataFileError.h"
+#include "src/salon/state/DataFileError.h"
 
 namespace hairsalon {
 namespace {
