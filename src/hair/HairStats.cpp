@@ -358,6 +358,16 @@ void HairStats::DisableAllHairCreators() {
     }
 }
 
+void HairStats::Awake() {
+    GameManager::FillSavePoint(GameManager::SavePoint::Hair, *this, [this](GameManager::SaveOccasion occasion) {
+        // A hair still loading is half restored: leaving then keeps what was saved before.
+        if (occasion == GameManager::SaveOccasion::Leaving && !loadFinished) return;
+        SaveHairData();
+    });
+}
+
+void HairStats::OnDestroy() { GameManager::ClearSavePoint(GameManager::SavePoint::Hair, *this); }
+
 void HairStats::Update() {
     if (savingInterval == 0) return;
     if (passedTime <= savingInterval || engine::Input::GetMouseButton(0)) {

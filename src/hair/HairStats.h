@@ -91,6 +91,9 @@ public:
     // Strands nearer the side they lean towards are drawn under their neighbours.
     static void AssignDrawOrders(std::vector<engine::Node*> strandNodes);
 
+    // The registry fills the game state's hair save point while it exists.
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:

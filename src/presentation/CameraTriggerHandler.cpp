@@ -4,17 +4,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
-#include "src/salon/player/PlayerController.h"
 
 namespace hairsalon {
 namespace {
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
-
-// Without a player record (a scene run on its own) nobody needs the hint.
-bool EarlyOnTheMap() {
-    const PlayerController* pc = PlayerController::Instance();
-    return pc && pc->player.tileReached <= CameraTriggerHandler::ARROW_MAX_TILE;
-}
 
 void Invoke(const std::vector<std::function<void()>>& event) {
     for (auto& f : event)
@@ -28,7 +21,7 @@ void CameraTriggerHandler::OnTriggerEnterNamed(std::string_view otherName) {
     if (StartsWith(otherName, "VolumeDown")) {
         Invoke(volumeDownSnapshotEvent);
         engine::Node* arrow = charFindArrow.get();
-        if (arrow && EarlyOnTheMap()) arrow->SetActive(true);
+        if (arrow && arrowWanted) arrow->SetActive(true);
     } else if (StartsWith(otherName, "Default")) {
         Invoke(defaultSnapshotEvent);
         if (engine::Node* arrow = charFindArrow.get()) {

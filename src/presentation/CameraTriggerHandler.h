@@ -2,8 +2,8 @@
 // CameraTriggerHandler: on the progress map's camera. As its trigger passes
 // zones named "VolumeDown…" and "Default…" it switches the mixer (through the
 // event hooks) and shows or resets the hint arrow that points at the character.
-// The arrow is shown only to players early on the map (the player record's
-// reached tile); it may be a sprite or a UI image.
+// The arrow is shown only to players early on the map, which the map tells it
+// from the player record's reached tile; it may be a sprite or a UI image.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -24,6 +24,10 @@ public:
     engine::Ref<engine::Node> charFindArrow;
     // The arrow shows on "VolumeDown" zones while the player is at this tile or before.
     static constexpr int ARROW_MAX_TILE = 13;
+    // Whether the player is early enough on the map for the arrow, set by the map
+    // (ArrowWantedAt of the reached tile); false while no map said so, as in a scene run on its own.
+    bool arrowWanted = false;
+    static bool ArrowWantedAt(int tileReached) { return tileReached <= ARROW_MAX_TILE; }
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     // The same by the other collider's node name.

@@ -647,7 +647,6 @@ TEST_F(HairStatsTest, LeavingTheSalonSavesTheHairOnceLoaded) {
     const std::string file = SavedFile("HairData", "Tina_Hair");
     engine::SceneManager::Register("Elsewhere", [](engine::Scene& s) { s.CreateNode("content"); });
     Seat();
-    GameManager::hairStats = stats;
     auto* flow = Node::Create("Flow")->AddComponent<ScenesManagement>();
     GameManager::SaveOnLeaving();  // still loading: nothing worth keeping yet
     EXPECT_FALSE(FileSystem::Exists(file));

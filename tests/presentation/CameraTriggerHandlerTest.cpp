@@ -1,4 +1,4 @@
-// The map camera's hint arrow follows the player record and is reset whichever
+// The map camera's hint arrow follows what the map says of the player and is reset whichever
 // way it is drawn: a sprite in the map or an image on a canvas.
 #include <gtest/gtest.h>
 
@@ -7,12 +7,10 @@
 #include "engine/ui/Image.h"
 #include "publisher/TempDataFolder.h"
 #include "src/presentation/CameraTriggerHandler.h"
-#include "src/salon/player/PlayerController.h"
 #include "support/FrameDriver.h"
 
 using engine::Node;
 using hairsalon::CameraTriggerHandler;
-using hairsalon::PlayerController;
 
 namespace {
 
@@ -41,14 +39,13 @@ protected:
 TEST_F(CameraTriggerHandlerTest, TheArrowShowsWhileThePlayersReachedTileIsThirteenOrLess) {
     Node* arrow = Arrow();
     camera->OnTriggerEnterNamed("VolumeDownZone");
-    EXPECT_FALSE(arrow->activeSelf());  // no player record in this scene yet
-    auto* player = Node::Create("PlayerController")->AddComponent<PlayerController>();
+    EXPECT_FALSE(arrow->activeSelf());  // no map has told it about the player yet
     struct Case {
         int tile;
         bool shown;
     };
     for (Case k : {Case{0, true}, Case{13, true}, Case{14, false}, Case{20, false}}) {
-        player->player.tileReached = k.tile;
+        camera->arrowWanted = CameraTriggerHandler::ArrowWantedAt(k.tile);
         camera->OnTriggerEnterNamed("VolumeDownZone");
         EXPECT_EQ(arrow->activeSelf(), k.shown) << k.tile;
         camera->OnTriggerEnterNamed("DefaultZone");

@@ -20,6 +20,7 @@
 #include "src/presentation/DisableCoverOnMouseOver.h"
 #include "src/presentation/ExtensionMethods.h"
 #include "src/presentation/SliderValueController.h"
+#include "src/presentation/TabletClickListener.h"
 #include "src/presentation/UI_InfiniteScroll.h"
 #include "src/salon/state/GameManager.h"
 #include "ui/UiFixture.h"
@@ -173,6 +174,18 @@ TEST_F(SpriteClick, NoClickWhileTheWhiteFadeShows) {
     Tap(kOn);
     EXPECT_EQ(listener->clicks, 1);
     hairsalon::GameManager::whiteBackground = nullptr;
+}
+
+TEST_F(SpriteClick, TheTabletRunsWhatItsSceneGaveItUnlessThePointerIsOverTheUi) {
+    auto* tablet = Node::Find("Tile")->AddComponent<hairsalon::TabletClickListener>();
+    int opened = 0;
+    tablet->clickEvent.AddListener([&] { ++opened; });
+    Tap(kOn);
+    EXPECT_EQ(opened, 1);
+    MakeImage("Panel", &MakeCanvas("Panel")->node(), {0, 0}, {1920, 1080});
+    MoveTo(kOn);
+    tablet->ProcessClick();
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(SpriteClick, PointerOverChecksTheCollidersUnderThePointerWithTheLiftedOffset) {

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/FileSystem.h"
 #include "publisher/TempDataFolder.h"
 #include "src/presentation/TweenAnimator.h"
 #include "src/publisher/ads/AdServices.h"
@@ -134,6 +135,44 @@ TEST_F(GameFlowTest, StartingActionsAreExclusive) {
         EXPECT_EQ(GameManager::dressupSelected, a == "Dressup");
         EXPECT_EQ(GameManager::photoshootSelected, a == "Photoshoot");
     }
+}
+
+// The game state saves what fills its save points: in the points' order, then the store.
+TEST_F(GameFlowTest, SavePointsSaveInTheirOrderThenTheStore) {
+    using Point = GameManager::SavePoint;
+    using Occasion = GameManager::SaveOccasion;
+    struct Owner : engine::Component {};
+    std::vector<std::string> saved;
+    auto fill = [&saved](Point point, const char* name) {
+        auto* owner = Node::Create(name)->AddComponent<Owner>();
+        GameManager::FillSavePoint(point, *owner, [&saved, name](Occasion o) {
+            saved.push_back(std::string(name) + (o == Occasion::Leaving ? " leaving" : ""));
+            // Kept only when the store saves after the point.
+            SavedData::SetInt(std::string("saved_") + name, 1);
+        });
+        return owner;
+    };
+    Owner* player = fill(Point::Player, "player");  // in place of the boot scene's player record
+    Owner* foam = fill(Point::Foam, "foam");
+    fill(Point::Hair, "hair");
+    fill(Point::Accessories, "accessories");
+    GameManager::SaveAllData();
+    EXPECT_EQ(saved, (std::vector<std::string>{"hair", "accessories", "foam", "player"}));
+    EXPECT_NE(engine::FileSystem::ReadText(data + "/" + SavedData::SAVED_DATA_FILE).find("saved_player"),
+              std::string::npos);
+    saved.clear();
+    GameManager::SaveOnLeaving();
+    GameManager::SaveQuestData();
+    GameManager::SaveGalleryData();
+    EXPECT_EQ(saved, (std::vector<std::string>{"player leaving", "hair leaving", "player", "player"}));
+
+    // Another owner's clear leaves a point as it is; its own clear or its end empties it.
+    saved.clear();
+    GameManager::ClearSavePoint(Point::Hair, *player);
+    GameManager::ClearSavePoint(Point::Foam, *foam);
+    engine::DestroyImmediate(&player->node());
+    GameManager::SaveAllData();
+    EXPECT_EQ(saved, (std::vector<std::string>{"hair", "accessories"}));
 }
 
 TEST_F(GameFlowTest, AFastLoadAnimatesToOneAfterTheShowThenActivates) {

@@ -31,11 +31,14 @@ void PlayerController::Awake() {
     instance_ = this;
     engine::SceneManager::DontDestroyOnLoad(&node());
     handlerId_ = engine::SceneManager::AddLoadedHandler([this](engine::Scene& s) { OnSceneLoaded(s); });
+    GameManager::FillSavePoint(GameManager::SavePoint::Player, *this,
+                               [this](GameManager::SaveOccasion) { SavePlayerData(); });
     LoadPlayer();
 }
 
 void PlayerController::OnDestroy() {
     if (instance_.get() != this) return;
+    GameManager::ClearSavePoint(GameManager::SavePoint::Player, *this);
     engine::SceneManager::RemoveLoadedHandler(handlerId_);
     instance_.Reset();
 }

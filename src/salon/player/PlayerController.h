@@ -1,7 +1,8 @@
 #pragma once
 // PlayerController: holds the player record for the whole run and is the coin
 // wallet: purchases, rewards, coins for an ad, and the animated coin counter.
-// A persistent singleton: the first instance survives scene changes.
+// A persistent singleton: the first instance survives scene changes and fills the
+// game state's player save point.
 #include <cstdint>
 #include <string>
 

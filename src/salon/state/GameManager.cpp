@@ -7,10 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "src/hair/HairStats.h"
-#include "src/presentation/TweenAnimator.h"
 #include "src/publisher/storage/SavedData.h"
-#include "src/salon/player/PlayerController.h"
 
 namespace hairsalon {
 
@@ -39,25 +36,37 @@ void GameManager::SelectStartingAction(std::string_view actionName) {
 
 bool GameManager::IsPointerOverUiObject() { return engine::EventSystem::IsPointerOverGameObject(); }
 
+void GameManager::FillSavePoint(SavePoint point, engine::Component& owner, SaveFunction save) {
+    savePoints_[static_cast<size_t>(point)] = {engine::Ref<engine::Component>(&owner), std::move(save)};
+}
+
+void GameManager::ClearSavePoint(SavePoint point, const engine::Component& owner) {
+    SaveSlot& slot = savePoints_[static_cast<size_t>(point)];
+    if (slot.owner.get() == &owner) slot = {};
+}
+
+void GameManager::Save(SavePoint point, SaveOccasion occasion) {
+    const SaveSlot& slot = savePoints_[static_cast<size_t>(point)];
+    if (slot.owner && slot.save) slot.save(occasion);
+}
+
 void GameManager::SaveAllData() {
-    if (HairStats* h = hairStats.get()) h->SaveHairData();
-    if (PlayerController* p = PlayerController::Instance()) p->SavePlayerData();
+    for (SavePoint point : {SavePoint::Hair, SavePoint::Accessories, SavePoint::Foam, SavePoint::Player})
+        Save(point, SaveOccasion::Request);
     SavedData::Save();
 }
 
 void GameManager::SaveOnLeaving() {
-    if (PlayerController* p = PlayerController::Instance()) p->SavePlayerData();
-    if (HairStats* h = hairStats.get(); h && HairStats::loadFinished) h->SaveHairData();
+    Save(SavePoint::Player, SaveOccasion::Leaving);
+    Save(SavePoint::Hair, SaveOccasion::Leaving);
 }
 
 void GameManager::SaveQuestData() {
-    if (PlayerController* p = PlayerController::Instance()) p->SavePlayerData();
+    Save(SavePoint::Player, SaveOccasion::Request);
     SavedData::Save();
 }
 
-void GameManager::SaveGalleryData() {
-    if (PlayerController* p = PlayerController::Instance()) p->SavePlayerData();
-}
+void GameManager::SaveGalleryData() { Save(SavePoint::Player, SaveOccasion::Request); }
 
 void GameManager::OnSceneLoaded(engine::Scene& scene) {
     tutorialState = SavedData::GetInt("tutorial_state", 0);
@@ -78,20 +87,16 @@ void GameManager::OnSceneLoaded(engine::Scene& scene) {
     sceneIsPellimo = name == "Pellimo_Intro";
 
     if (!sceneIsProgress) questInfoSelected = -1;
-    if (engine::Node* white = engine::Node::FindWithTag("WhiteBackground")) {
+    if (engine::Node* white = engine::Node::FindWithTag("WhiteBackground"))
         whiteBackground = white->GetComponent<engine::Image>();
-        whiteBackgroundAnimator = white->GetComponent<TweenAnimator>();
-    }
     if (sceneIsPhotoEditing) photoshootSelected = true;
     if (sceneIsProgress) photoshootSelected = false;
-    hairStats = scene.GetComponentInRoots<HairStats>(true);
     engine::App::SetTargetFrameRate(60);
     if (!sceneIsHairstyling) currentQuest.clear();
 }
 
 void GameManager::ResetState() {
     whiteBackground = nullptr;
-    whiteBackgroundAnimator = nullptr;
     pauseExecution = hairstylingIsSelected = dressupSelected = photoshootSelected = false;
     sceneIsHairstyling = sceneIsPhotoEditing = sceneIsGallery = sceneIsMainMenu = sceneIsProgress = sceneIsPellimo = false;
     progressCameraAnimated = false;
@@ -102,7 +107,7 @@ void GameManager::ResetState() {
     tutorialState = totalAdsWatchedAmount = adsForStarWatchedAmount = adsForDoubleCoinsAmount = playerType = 0;
     canShowInterstitial = canShowCoinsPanel = canShowStarPanel = true;
     selectedCharacterName = "Abby";
-    hairStats = nullptr;
+    savePoints_ = {};
 }
 
 namespace {

@@ -3,6 +3,11 @@
 // the save points. A persistent singleton: the first instance survives scene
 // changes and recomputes the scene flags after every scene load; a later one
 // removes its node at once.
+//
+// It reads nothing of the game above it: whatever it saves fills a save point
+// (a slot) itself, so the state stays a leaf every floor may include.
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,16 +21,18 @@ class Scene;
 
 namespace hairsalon {
 
-class HairStats;
-class TweenAnimator;
-
 class GameManager : public engine::Component {
 public:
+    // The save points, in the order SaveAllData saves them.
+    enum class SavePoint { Hair, Accessories, Foam, Player };
+    // Why a save point is asked to save: on request, or because the scene is being left.
+    enum class SaveOccasion { Request, Leaving };
+    using SaveFunction = std::function<void(SaveOccasion)>;
+
     static GameManager* Instance() { return instance_.get(); }
 
-    // The full-screen object tagged "WhiteBackground" and its tween animator, when a scene has one.
+    // The full-screen object tagged "WhiteBackground", when a scene has one.
     static inline engine::Ref<engine::Image> whiteBackground;
-    static inline engine::Ref<TweenAnimator> whiteBackgroundAnimator;
     // Set while a scene transition runs or a panel holds styling still: styling
     // input and most sounds do nothing.
     static inline bool pauseExecution = false;
@@ -63,8 +70,6 @@ public:
     static inline bool canShowStarPanel = true;
     // The character being styled.
     static inline std::string selectedCharacterName = "Abby";
-    // The scene's hair registry, found on every scene load.
-    static inline engine::Ref<HairStats> hairStats;
 
     // Clears the three entry modes, then sets the one named "Hairstyling", "Dressup" or "Photoshoot".
     static void SelectStartingAction(std::string_view actionName);
@@ -72,10 +77,15 @@ public:
     static void ResumeExecution() { pauseExecution = false; }
     // True when the pointer is over a UI element (tap handlers ignore such taps).
     static bool IsPointerOverUiObject();
-    // Hair, player record, then the key-value store.
+    // An owner fills its save point in Awake and clears it in OnDestroy; a point whose owner
+    // is gone is empty. Filling a filled point replaces it; clearing by another owner does nothing.
+    static void FillSavePoint(SavePoint point, engine::Component& owner, SaveFunction save);
+    static void ClearSavePoint(SavePoint point, const engine::Component& owner);
+    // Every save point in order (hair, accessories, foam, player), then the key-value store.
     static void SaveAllData();
-    // What a scene switch and quitting save: the player record, and the salon's hair once it
-    // has finished loading, so strokes since the last periodic save leave with the player.
+    // What a scene switch and quitting save: the player record, then the hair (which keeps
+    // itself out while it is still loading), so strokes since the last periodic save leave
+    // with the player.
     static void SaveOnLeaving();
     // Player record, then the key-value store.
     static void SaveQuestData();
@@ -91,6 +101,14 @@ public:
     void OnDestroy() override;
 
 private:
+    struct SaveSlot {
+        engine::Ref<engine::Component> owner;
+        SaveFunction save;
+    };
+    // Asks one save point to save, when its owner is alive.
+    static void Save(SavePoint point, SaveOccasion occasion);
+
+    static inline std::array<SaveSlot, 4> savePoints_;
     static inline engine::Ref<GameManager> instance_;
     int handlerId_ = 0;
 };
