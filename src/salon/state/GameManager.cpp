@@ -11,6 +11,8 @@
 
 namespace hairsalon {
 
+GameManager::State GameManager::state;
+
 void GameManager::Awake() {
     if (instance_ && instance_.get() != this) {
         engine::Destroy(&node());
@@ -37,16 +39,16 @@ void GameManager::SelectStartingAction(std::string_view actionName) {
 bool GameManager::IsPointerOverUiObject() { return engine::EventSystem::IsPointerOverGameObject(); }
 
 void GameManager::FillSavePoint(SavePoint point, engine::Component& owner, SaveFunction save) {
-    savePoints_[static_cast<size_t>(point)] = {engine::Ref<engine::Component>(&owner), std::move(save)};
+    state.savePoints[static_cast<size_t>(point)] = {engine::Ref<engine::Component>(&owner), std::move(save)};
 }
 
 void GameManager::ClearSavePoint(SavePoint point, const engine::Component& owner) {
-    SaveSlot& slot = savePoints_[static_cast<size_t>(point)];
+    SaveSlot& slot = state.savePoints[static_cast<size_t>(point)];
     if (slot.owner.get() == &owner) slot = {};
 }
 
 void GameManager::Save(SavePoint point, SaveOccasion occasion) {
-    const SaveSlot& slot = savePoints_[static_cast<size_t>(point)];
+    const SaveSlot& slot = state.savePoints[static_cast<size_t>(point)];
     if (slot.owner && slot.save) slot.save(occasion);
 }
 
@@ -95,20 +97,7 @@ void GameManager::OnSceneLoaded(engine::Scene& scene) {
     if (!sceneIsHairstyling) currentQuest.clear();
 }
 
-void GameManager::ResetState() {
-    whiteBackground = nullptr;
-    pauseExecution = hairstylingIsSelected = dressupSelected = photoshootSelected = false;
-    sceneIsHairstyling = sceneIsPhotoEditing = sceneIsGallery = sceneIsMainMenu = sceneIsProgress = sceneIsPellimo = false;
-    progressCameraAnimated = false;
-    questInfoSelected = -1;
-    currentCharacterTile = 0;
-    questTheme = 0;
-    currentQuest.clear();
-    tutorialState = totalAdsWatchedAmount = adsForStarWatchedAmount = adsForDoubleCoinsAmount = playerType = 0;
-    canShowInterstitial = canShowCoinsPanel = canShowStarPanel = true;
-    selectedCharacterName = "Abby";
-    savePoints_ = {};
-}
+void GameManager::ResetState() { state = State{}; }
 
 namespace {
 const bool kResetRegistered = engine::ResetRegistry::Register("GameManager", [] { GameManager::ResetState(); });

@@ -31,45 +31,83 @@ public:
 
     static GameManager* Instance() { return instance_.get(); }
 
-    // The full-screen object tagged "WhiteBackground", when a scene has one.
-    static inline engine::Ref<engine::Image> whiteBackground;
-    // Set while a scene transition runs or a panel holds styling still: styling
-    // input and most sounds do nothing.
-    static inline bool pauseExecution = false;
-    // Why the salon was entered.
-    static inline bool hairstylingIsSelected = false;
-    static inline bool dressupSelected = false;
-    static inline bool photoshootSelected = false;
-    // Which scene is active.
-    static inline bool sceneIsHairstyling = false;
-    static inline bool sceneIsPhotoEditing = false;
-    static inline bool sceneIsGallery = false;
-    static inline bool sceneIsMainMenu = false;
-    static inline bool sceneIsProgress = false;
-    static inline bool sceneIsPellimo = false;
-    // The progress map has been shown once; its camera skips the opening move.
-    static inline bool progressCameraAnimated = false;
-    // Quest whose info panel the map opens with; -1 for none.
-    static inline int questInfoSelected = -1;
-    // Tile where the map's walking character was last shown.
-    static inline int currentCharacterTile = 0;
-    // Theme of the quest being played (urban 0 ... unicorn 6).
-    static inline int questTheme = 0;
-    // The quest being played; empty while the salon is entered freely.
-    static inline std::string currentQuest;
-    // Tutorial progress 0 to 5; 5 is finished.
-    static inline int tutorialState = 0;
-    static inline int totalAdsWatchedAmount = 0;
-    static inline int adsForStarWatchedAmount = 0;
-    static inline int adsForDoubleCoinsAmount = 0;
-    // Kind of player: 2 for a record made by this version, 1 or 0 for older ones.
-    static inline int playerType = 0;
-    // Per-scene offers, back to true on every scene load.
-    static inline bool canShowInterstitial = true;
-    static inline bool canShowCoinsPanel = true;
-    static inline bool canShowStarPanel = true;
-    // The character being styled.
-    static inline std::string selectedCharacterName = "Abby";
+    struct SaveSlot {
+        engine::Ref<engine::Component> owner;
+        SaveFunction save;
+    };
+    // The global state as a new game starts it: every field and its initial value, written
+    // once. ResetState assigns a fresh State, so a field added here cannot outlive a test.
+    struct State {
+        // The full-screen object tagged "WhiteBackground", when a scene has one.
+        engine::Ref<engine::Image> whiteBackground;
+        // Set while a scene transition runs or a panel holds styling still: styling
+        // input and most sounds do nothing.
+        bool pauseExecution = false;
+        // Why the salon was entered.
+        bool hairstylingIsSelected = false;
+        bool dressupSelected = false;
+        bool photoshootSelected = false;
+        // Which scene is active.
+        bool sceneIsHairstyling = false;
+        bool sceneIsPhotoEditing = false;
+        bool sceneIsGallery = false;
+        bool sceneIsMainMenu = false;
+        bool sceneIsProgress = false;
+        bool sceneIsPellimo = false;
+        // The progress map has been shown once; its camera skips the opening move.
+        bool progressCameraAnimated = false;
+        // Quest whose info panel the map opens with; -1 for none.
+        int questInfoSelected = -1;
+        // Tile where the map's walking character was last shown.
+        int currentCharacterTile = 0;
+        // Theme of the quest being played (urban 0 ... unicorn 6).
+        int questTheme = 0;
+        // The quest being played; empty while the salon is entered freely.
+        std::string currentQuest;
+        // Tutorial progress 0 to 5; 5 is finished.
+        int tutorialState = 0;
+        int totalAdsWatchedAmount = 0;
+        int adsForStarWatchedAmount = 0;
+        int adsForDoubleCoinsAmount = 0;
+        // Kind of player: 2 for a record made by this version, 1 or 0 for older ones.
+        int playerType = 0;
+        // Per-scene offers, back to true on every scene load.
+        bool canShowInterstitial = true;
+        bool canShowCoinsPanel = true;
+        bool canShowStarPanel = true;
+        // The character being styled.
+        std::string selectedCharacterName = "Abby";
+        // The save points' owners and what they save (FillSavePoint), in SavePoint order.
+        std::array<SaveSlot, 4> savePoints;
+    };
+    static State state;
+
+    // The fields by their own names.
+    static inline engine::Ref<engine::Image>& whiteBackground = state.whiteBackground;
+    static inline bool& pauseExecution = state.pauseExecution;
+    static inline bool& hairstylingIsSelected = state.hairstylingIsSelected;
+    static inline bool& dressupSelected = state.dressupSelected;
+    static inline bool& photoshootSelected = state.photoshootSelected;
+    static inline bool& sceneIsHairstyling = state.sceneIsHairstyling;
+    static inline bool& sceneIsPhotoEditing = state.sceneIsPhotoEditing;
+    static inline bool& sceneIsGallery = state.sceneIsGallery;
+    static inline bool& sceneIsMainMenu = state.sceneIsMainMenu;
+    static inline bool& sceneIsProgress = state.sceneIsProgress;
+    static inline bool& sceneIsPellimo = state.sceneIsPellimo;
+    static inline bool& progressCameraAnimated = state.progressCameraAnimated;
+    static inline int& questInfoSelected = state.questInfoSelected;
+    static inline int& currentCharacterTile = state.currentCharacterTile;
+    static inline int& questTheme = state.questTheme;
+    static inline std::string& currentQuest = state.currentQuest;
+    static inline int& tutorialState = state.tutorialState;
+    static inline int& totalAdsWatchedAmount = state.totalAdsWatchedAmount;
+    static inline int& adsForStarWatchedAmount = state.adsForStarWatchedAmount;
+    static inline int& adsForDoubleCoinsAmount = state.adsForDoubleCoinsAmount;
+    static inline int& playerType = state.playerType;
+    static inline bool& canShowInterstitial = state.canShowInterstitial;
+    static inline bool& canShowCoinsPanel = state.canShowCoinsPanel;
+    static inline bool& canShowStarPanel = state.canShowStarPanel;
+    static inline std::string& selectedCharacterName = state.selectedCharacterName;
 
     // Clears the three entry modes, then sets the one named "Hairstyling", "Dressup" or "Photoshoot".
     static void SelectStartingAction(std::string_view actionName);
@@ -101,14 +139,9 @@ public:
     void OnDestroy() override;
 
 private:
-    struct SaveSlot {
-        engine::Ref<engine::Component> owner;
-        SaveFunction save;
-    };
     // Asks one save point to save, when its owner is alive.
     static void Save(SavePoint point, SaveOccasion occasion);
 
-    static inline std::array<SaveSlot, 4> savePoints_;
     static inline engine::Ref<GameManager> instance_;
     int handlerId_ = 0;
 };
