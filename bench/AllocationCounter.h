@@ -1,5 +1,5 @@
 #pragma once
-// Replaces the global operator new of the one benchmark program that includes it, to
+// Replaces the global operator new of the one program (a benchmark, a test) that includes it, to
 // count heap allocations (allocations per frame after warm-up).
 // GCC 12 takes the replaced global operators below for mismatched calls; they are not.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Sequence.h"
+#include "engine/core/SequenceScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "src/salon/state/GameManager.h"
@@ -27,9 +28,24 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 // The noisy tool loops that give way to the character's voice.
 bool IsNoisyToolSound(std::string_view name) { return StartsWith(name, "HairDryer") || StartsWith(name, "Shower"); }
 
+// `preLoop` is the pre-loop of a loop that had not started yet: its pass ends first.
+engine::Sequence PostLoopAfterPass(Ref<AudioSource> loop, Ref<AudioSource> postLoop, Ref<AudioSource> preLoop) {
+    co_await engine::Until([loop, preLoop] {
+        return (!loop || !loop->isPlaying()) && (!preLoop || !preLoop->isPlaying());
+    });
+    if (loop) {
+        loop->Stop();
+        loop->SetLoop(true);
+    }
+    if (postLoop) postLoop->Play();
+}
+
+}  // namespace
+
 // t grows by the frame time before each step; the fade ends on the first frame
 // where t has reached the duration before stepping.
-engine::Sequence FadeVolume(Ref<AudioSource> source, float from, float to, double duration, bool fadeIn) {
+engine::Sequence SoundsController::FadeVolume(Ref<AudioSource> source, float from, float to, double duration,
+                                              bool fadeIn) {
     if (!source) co_return;
     if (fadeIn) {
         source->SetVolume(0.0f);
@@ -47,21 +63,10 @@ engine::Sequence FadeVolume(Ref<AudioSource> source, float from, float to, doubl
     if (source && !fadeIn && to <= 0.0f) source->Stop();
 }
 
-engine::Sequence LoopAfterPreLoop(Ref<AudioSource> preLoop, Ref<AudioSource> loop) {
+engine::Sequence SoundsController::LoopAfterPreLoop(Ref<AudioSource> preLoop, Ref<AudioSource> loop) {
     co_await engine::Until([preLoop] { return !preLoop || !preLoop->isPlaying(); });
-    if (loop) loop->Play();
+    if (loop) Play(loop.get());
 }
-
-engine::Sequence PostLoopAfterPass(Ref<AudioSource> loop, Ref<AudioSource> postLoop) {
-    co_await engine::Until([loop] { return !loop || !loop->isPlaying(); });
-    if (loop) {
-        loop->Stop();
-        loop->SetLoop(true);
-    }
-    if (postLoop) postLoop->Play();
-}
-
-}  // namespace
 
 void SoundsController::Awake() {
     SoundsController* live = instance_.get();
@@ -132,8 +137,58 @@ void SoundsController::CollectCharacterSounds() {
 }
 
 AudioSource* SoundsController::GetAudioSource(std::string_view name) const {
-    auto it = allSounds_.find(std::string(name));
+    auto it = allSounds_.find(name);
     return it == allSounds_.end() ? nullptr : it->second.get();
+}
+
+AudioSource* SoundsController::GetPartner(std::string_view name, std::string_view suffix) const {
+    char buffer[128];
+    if (name.size() + suffix.size() > sizeof buffer) return nullptr;
+    name.copy(buffer, name.size());
+    suffix.copy(buffer + name.size(), suffix.size());
+    return GetAudioSource(std::string_view(buffer, name.size() + suffix.size()));
+}
+
+SoundsController::Pending* SoundsController::PendingOf(AudioSource* source, bool create) {
+    Pending* spare = nullptr;
+    for (Pending& p : pending_) {
+        if (p.source.get() == source) return &p;
+        const bool idle = !engine::SequenceScheduler::IsRunning(p.fade) &&
+                          !engine::SequenceScheduler::IsRunning(p.handOver);
+        if (!spare && (!p.source || idle)) spare = &p;
+    }
+    if (!create) return nullptr;
+    if (!spare) spare = &pending_.emplace_back();
+    *spare = Pending{};
+    spare->source = source;
+    return spare;
+}
+
+bool SoundsController::IsFadingOut(AudioSource* source) {
+    Pending* p = PendingOf(source, false);
+    return p && p->fadingOut && engine::SequenceScheduler::IsRunning(p->fade);
+}
+
+void SoundsController::CancelFadeOut(AudioSource* source) {
+    Pending* p = PendingOf(source, false);
+    if (!p || !p->fadingOut) return;
+    StopSequence(p->fade);
+    p->fade = {};
+    p->fadingOut = false;
+}
+
+void SoundsController::CancelHandOver(AudioSource* loop, bool stopPreLoop) {
+    Pending* p = PendingOf(loop, false);
+    if (!p || !engine::SequenceScheduler::IsRunning(p->handOver)) return;
+    StopSequence(p->handOver);
+    p->handOver = {};
+    if (stopPreLoop && p->preLoop) p->preLoop->Stop();
+    p->preLoop.Reset();
+}
+
+void SoundsController::Play(AudioSource* source) {
+    CancelFadeOut(source);
+    source->Play();
 }
 
 float SoundsController::Volume(std::string_view name) const {
@@ -142,7 +197,10 @@ float SoundsController::Volume(std::string_view name) const {
 }
 
 void SoundsController::Fade(AudioSource* source, float from, float to, float duration, bool fadeIn) {
-    StartSequence(FadeVolume(source, from, to, duration, fadeIn));
+    Pending* p = PendingOf(source, true);
+    StopSequence(p->fade);
+    p->fadingOut = !fadeIn && to <= 0.0f;
+    p->fade = StartSequence(FadeVolume(source, from, to, duration, fadeIn));
 }
 
 void SoundsController::PlayOnce(std::string_view name, bool doNotPause) {
@@ -152,12 +210,13 @@ void SoundsController::PlayOnce(std::string_view name, bool doNotPause) {
     if (s->isPlaying()) return;
     // A sound left silent by a fade-out would otherwise play unheard.
     if (s->volume() < MIN_AUDIBLE_VOLUME) s->SetVolume(1.0f);
-    s->Play();
+    Play(s);
 }
 
 void SoundsController::PlayOneShot(std::string_view name) {
     AudioSource* s = GetAudioSource(name);
     if (!s) return;
+    CancelFadeOut(s);
     s->SetVolume(1.0f);
     s->PlayOneShot(s->clip());
 }
@@ -169,11 +228,19 @@ void SoundsController::PlayWithFadeIn(std::string_view name) {
 }
 
 void SoundsController::PlayRandom(std::string_view prefix, bool fadeIn) {
-    std::vector<const std::string*> candidates;
+    // Counted, then walked again to the pick: the drying loop asks every frame.
+    int count = 0;
     for (const std::string& n : allSoundNames_)
-        if (StartsWith(n, prefix)) candidates.push_back(&n);
-    if (candidates.empty()) return;
-    const std::string& name = *candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+        if (StartsWith(n, prefix)) ++count;
+    if (count == 0) return;
+    int pick = engine::Random::Range(0, count);
+    const std::string* chosen = nullptr;
+    for (const std::string& n : allSoundNames_)
+        if (StartsWith(n, prefix) && pick-- == 0) {
+            chosen = &n;
+            break;
+        }
+    const std::string& name = *chosen;
     AudioSource* s = GetAudioSource(name);
     if (!s) return;
     if (IsNoisyToolSound(name)) {
@@ -184,23 +251,34 @@ void SoundsController::PlayRandom(std::string_view prefix, bool fadeIn) {
     if (fadeIn)
         Fade(s, 0.0f, 1.0f, fadeInTime, true);
     else
-        s->Play();
+        Play(s);
 }
 
 void SoundsController::PlayWithPreLoop(std::string_view name) {
     AudioSource* loop = GetAudioSource(name);
-    AudioSource* pre = GetAudioSource(std::string(name) + "PreLoop");
+    AudioSource* pre = GetPartner(name, "PreLoop");
     if (!loop || !pre) return;
     if (GameManager::pauseExecution) return;
+    CancelHandOver(loop, false);
+    CancelFadeOut(loop);
+    // A loop still sounding from the touch before starts over after its pre-loop.
+    loop->Stop();
     loop->SetVolume(1.0f);
     pre->Play();
-    StartSequence(LoopAfterPreLoop(pre, loop));
+    Pending* p = PendingOf(loop, true);
+    p->preLoop = pre;
+    p->handOver = StartSequence(LoopAfterPreLoop(pre, loop));
 }
 
 void SoundsController::StopWithPostLoop(std::string_view name, bool immediate) {
     AudioSource* loop = GetAudioSource(name);
-    AudioSource* post = GetAudioSource(std::string(name) + "PostLoop");
+    AudioSource* post = GetPartner(name, "PostLoop");
     if (!loop || !post) return;
+    Pending* p = PendingOf(loop, false);
+    Ref<AudioSource> preLoop =
+        p && engine::SequenceScheduler::IsRunning(p->handOver) ? p->preLoop : Ref<AudioSource>();
+    CancelHandOver(loop, immediate);
+    CancelFadeOut(loop);
     loop->SetVolume(1.0f);
     loop->SetLoop(false);
     if (immediate) {
@@ -209,12 +287,13 @@ void SoundsController::StopWithPostLoop(std::string_view name, bool immediate) {
         post->Play();
         return;
     }
-    StartSequence(PostLoopAfterPass(loop, post));
+    StartSequence(PostLoopAfterPass(loop, post, preLoop));
 }
 
 void SoundsController::StopWithFadeOut(std::string_view name) {
     AudioSource* s = GetAudioSource(name);
     if (!s) return;
+    CancelHandOver(s, false);
     Fade(s, s->volume(), 0.0f, fadeOutTime, false);
 }
 
@@ -228,8 +307,11 @@ void SoundsController::StopCurrentPlayingSoundtrackWithFadeOut() {
 }
 
 void SoundsController::StopAllLoopingToolInActionSounds() {
-    for (auto& t : toolInActionSounds_)
-        if (t && t->loop() && t->isPlaying()) Fade(t.get(), t->volume(), 0.0f, fadeOutTime, false);
+    for (auto& t : toolInActionSounds_) {
+        if (!t || !t->loop()) continue;
+        CancelHandOver(t.get(), false);
+        if (t->isPlaying() && !IsFadingOut(t.get())) Fade(t.get(), t->volume(), 0.0f, fadeOutTime, false);
+    }
 }
 
 void SoundsController::StopAllPosingSounds() {

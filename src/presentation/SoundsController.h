@@ -3,6 +3,7 @@
 // named by their nodes, under a few category parents) into a name table and
 // plays and stops them by name. In the salon it also takes in the seated
 // character's own sounds. Every operation ignores a name it does not know.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,15 @@
 #include "engine/core/Ref.h"
 
 namespace hairsalon {
+
+// Lets the name tables be searched with a string_view, so a lookup by a long
+// name builds no string.
+struct SoundNameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using SoundTable =
+    std::unordered_map<std::string, engine::Ref<engine::AudioSource>, SoundNameHash, std::equal_to<>>;
 
 class SoundsController : public engine::Component {
 public:
@@ -36,10 +46,8 @@ public:
     float soundTracksVolume = 1.0f;
 
     // Tables, filled once when the controller is created (character sounds when it starts).
-    const std::unordered_map<std::string, engine::Ref<engine::AudioSource>>& allSounds() const { return allSounds_; }
-    const std::unordered_map<std::string, engine::Ref<engine::AudioSource>>& characterSounds() const {
-        return characterSounds_;
-    }
+    const SoundTable& allSounds() const { return allSounds_; }
+    const SoundTable& characterSounds() const { return characterSounds_; }
     const std::vector<engine::Ref<engine::AudioSource>>& toolInActionSounds() const { return toolInActionSounds_; }
     const std::vector<engine::Ref<engine::AudioSource>>& soundTracks() const { return soundTracks_; }
 
@@ -55,11 +63,15 @@ public:
     void PlayRandom(std::string_view prefix, bool fadeIn = false);
     // Plays name + "PreLoop", then the loop on the first frame the pre-loop has finished.
     void PlayWithPreLoop(std::string_view name);
-    // Ends the loop with name + "PostLoop": at once, or after its current pass.
+    // Ends the loop with name + "PostLoop": at once, or after its current pass. A
+    // loop still waiting for its pre-loop never starts: a tap shorter than the
+    // pre-loop ends with the pre-loop cut off and the post-loop.
     void StopWithPostLoop(std::string_view name, bool immediate = false);
     // From the present volume to 0 over fadeOutTime, then stops.
     void StopWithFadeOut(std::string_view name);
     void StopCurrentPlayingSoundtrackWithFadeOut();
+    // Called every frame while no finger is down: a loop already fading out goes
+    // on with its fade, and a loop still waiting for its pre-loop is called off.
     void StopAllLoopingToolInActionSounds();
     void StopAllPosingSounds();
     // Every playing source in the scene except soundtracks and the loader loop
@@ -90,16 +102,42 @@ public:
 private:
     static inline engine::Ref<SoundsController> instance_;
 
+    // A fade or a pre-loop hand-over running on one source. One of each kind per
+    // source: a new fade takes over from the one before, a play calls off a
+    // fade-out, and stopping a loop calls off its hand-over.
+    struct Pending {
+        engine::Ref<engine::AudioSource> source;
+        engine::SequenceHandle fade;
+        bool fadingOut = false;
+        engine::SequenceHandle handOver;
+        engine::Ref<engine::AudioSource> preLoop;
+    };
+
     // False, with a log line, when the name is taken (an authoring error).
     bool Enter(engine::AudioSource* source, bool character);
     void CollectSceneSounds();
     void CollectCharacterSounds();
+    // The sound named `name` followed by `suffix`, found without building a string.
+    engine::AudioSource* GetPartner(std::string_view name, std::string_view suffix) const;
     void Fade(engine::AudioSource* source, float from, float to, float duration, bool fadeIn);
+    engine::Sequence FadeVolume(engine::Ref<engine::AudioSource> source, float from, float to, double duration,
+                                bool fadeIn);
+    engine::Sequence LoopAfterPreLoop(engine::Ref<engine::AudioSource> preLoop, engine::Ref<engine::AudioSource> loop);
+    // Plays the source, calling off a fade-out that would silence it again.
+    void Play(engine::AudioSource* source);
+    bool IsFadingOut(engine::AudioSource* source);
+    void CancelFadeOut(engine::AudioSource* source);
+    // Calls off a loop's pending start after its pre-loop; `stopPreLoop` also
+    // silences the pre-loop.
+    void CancelHandOver(engine::AudioSource* loop, bool stopPreLoop);
+    // The entry of a source, made when `create`; finished entries are reused.
+    Pending* PendingOf(engine::AudioSource* source, bool create);
 
-    std::unordered_map<std::string, engine::Ref<engine::AudioSource>> allSounds_;
+    SoundTable allSounds_;
     // Names in collection order, so a random pick repeats from the same seed.
     std::vector<std::string> allSoundNames_;
-    std::unordered_map<std::string, engine::Ref<engine::AudioSource>> characterSounds_;
+    SoundTable characterSounds_;
+    std::vector<Pending> pending_;
     std::vector<engine::Ref<engine::AudioSource>> toolInActionSounds_;
     std::vector<engine::Ref<engine::AudioSource>> soundTracks_;
     bool duplicate_ = false;

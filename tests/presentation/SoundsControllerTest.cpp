@@ -201,6 +201,67 @@ TEST_F(SoundsControllerTest, PostLoopEndsTheLoopAtOnceOrAfterItsPass) {
     EXPECT_TRUE(loop->loop());
 }
 
+// A tap shorter than the pre-loop: the release ends the sound, and the loop never starts after it.
+TEST_F(SoundsControllerTest, ATapShorterThanThePreLoopLeavesNoLoopBehind) {
+    for (bool immediate : {true, false}) {
+        AudioSource* pre = Sound("PreLoops", "HairDryerInActionPreLoop", 0.5);
+        AudioSource* loop = Sound("ToolInActions", "HairDryerInAction", 1.0, true);
+        AudioSource* post = Sound("PostLoops", "HairDryerInActionPostLoop", 0.5);
+        SoundsController* c = MakeController();
+        c->PlayWithPreLoop("HairDryerInAction");
+        StepFrames(6);  // 0.1 s of a 0.5 s pre-loop
+        c->StopWithPostLoop("HairDryerInAction", immediate);
+        bool loopHeard = false, postHeard = false, preAndPostTogether = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            StepFrame();
+            loopHeard |= loop->isPlaying();
+            postHeard |= post->isPlaying();
+            preAndPostTogether |= pre->isPlaying() && post->isPlaying();
+        }
+        EXPECT_FALSE(loopHeard) << "immediate " << immediate;
+        EXPECT_TRUE(postHeard) << "immediate " << immediate;
+        EXPECT_FALSE(preAndPostTogether) << "immediate " << immediate;
+        EXPECT_TRUE(loop->loop());
+        // The next touch plays the whole sequence again.
+        post->Stop();
+        c->PlayWithPreLoop("HairDryerInAction");
+        StepFrames(32);
+        EXPECT_TRUE(loop->isPlaying());
+        TearDown();  // a fresh scene for the other case
+        SetUp();
+    }
+}
+
+// The grower's loop fades out while the finger is up (the controller asks every frame); a second
+// touch within the fade brings it back, and it keeps sounding for as long as the finger is down.
+TEST_F(SoundsControllerTest, ASecondTouchDuringTheFadeOutKeepsItsLoop) {
+    AudioSource* pre = Sound("PreLoops", "HairGrowerInActionPreLoop", 0.1);
+    AudioSource* loop = Sound("ToolInActions", "HairGrowerInAction", 1.0, true);
+    SoundsController* c = MakeController();
+    c->PlayWithPreLoop("HairGrowerInAction");
+    StepFrames(12);
+    ASSERT_TRUE(loop->isPlaying());
+    for (int frame = 0; frame < 12; ++frame) {  // finger up for 0.2 s
+        c->StopAllLoopingToolInActionSounds();
+        StepFrame();
+    }
+    EXPECT_NEAR(loop->volume(), 1 - 13 / 30.0f, 1e-4);  // one fade (first step at once), not one per frame
+    c->PlayWithPreLoop("HairGrowerInAction");
+    int silentFrames = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrame();
+        if (frame > 8 && !(loop->isPlaying() && loop->volume() == 1.0f)) ++silentFrames;
+    }
+    EXPECT_FALSE(pre->isPlaying());
+    EXPECT_EQ(silentFrames, 0);
+    // Up again: it fades out once and stops after 0.5 s, however often it is asked.
+    for (int frame = 0; frame < 31; ++frame) {
+        c->StopAllLoopingToolInActionSounds();
+        StepFrame();
+    }
+    EXPECT_FALSE(loop->isPlaying());
+}
+
 TEST_F(SoundsControllerTest, FadesFollowFrameTime) {
     AudioSource* track = Sound("SoundTracks", "SoundTrackUrban", 10.0, true);
     AudioSource* click = Sound("UI", "GeneralClick", 10.0);
