@@ -21,6 +21,7 @@ bool SkeletonAnimation::Initialize() {
     if (!skeleton_->SetSkins(settings_.skins))
         Log::Warning("SkeletonAnimation on '" + node().name + "': a skin of the list is not in " + data->name);
     state_ = std::make_unique<AnimationState>(data, settings_.trackCount);
+    state_->SetMixDuration(settings_.mixDuration);
     offsets_.assign(data->bones.size(), Vec2{});
 
     std::vector<size_t> most(data->slots.size(), 0);

@@ -23,6 +23,8 @@ class Node;
 
 class SkeletonAnimation : public Component {
 public:
+    // Seconds a character's animation takes to fade in over the one before.
+    static constexpr float DEFAULT_MIX_DURATION = 0.15f;
     struct Settings {
         std::string skeletonData;        // the TextAsset's name in Resources
         std::vector<std::string> skins;  // composed in order; empty: the base skin
@@ -31,7 +33,11 @@ public:
         std::string sortingLayer = "Default";
         int sortingOrder = 0;            // added to each slot's order
         int trackCount = 4;
+        // Seconds over which an animation fades in over the one it replaces, on every
+        // track (AnimationState::SetMixDuration changes one track's); 0 switches at once.
+        float mixDuration = DEFAULT_MIX_DURATION;
     };
+
 
     SkeletonAnimation() = default;
     explicit SkeletonAnimation(Settings s) : settings_(std::move(s)) {}

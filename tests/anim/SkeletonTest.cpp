@@ -123,6 +123,120 @@ TEST_F(SkeletonTest, TrackOneOverTrackZero) {
     EXPECT_NEAR(ArmRotation(sk), 55, 1e-3);
 }
 
+// "swing" at its peak (arm at 100) replaced by "wave" (arm at 0): with a mix the arm turns over
+// the mix time, never more than its share in one frame; without one it jumps in a frame.
+TEST_F(SkeletonTest, ANewAnimationFadesInOverTheOldOneOnItsTrack) {
+    struct Case {
+        float mix;
+        float biggestStep;  // degrees in one 1/60 s frame, at most
+    };
+    // 0.15 s: a ninth of the 100 degrees per frame, plus swing's own 3 degrees a frame.
+    for (const Case k : {Case{0.15f, 15}, Case{0, 100}}) {
+        Skeleton sk(data);
+        AnimationState st(data);
+        st.SetMixDuration(0, k.mix);
+        st.SetAnimation(0, "swing", true);
+        st.Update(0.5f);
+        sk.SetToSetupPose();
+        st.Apply(sk);
+        ASSERT_NEAR(ArmRotation(sk), 100, 1e-3);
+        st.SetAnimation(0, "wave", true);
+        EXPECT_EQ(st.GetCurrent(0)->name(*data), "wave");  // the new one is the track's at once
+        float before = ArmRotation(sk), biggest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            st.Update(1 / 60.0f);
+            sk.SetToSetupPose();
+            st.Apply(sk);
+            biggest = std::max(biggest, std::abs(ArmRotation(sk) - before));
+            before = ArmRotation(sk);
+        }
+        EXPECT_LE(biggest, k.biggestStep + 1e-3f) << "mix " << k.mix;
+        EXPECT_GT(biggest, k.biggestStep * 0.5f) << "mix " << k.mix;
+        EXPECT_NEAR(ArmRotation(sk), 0, 1e-3) << "mix " << k.mix;  // wave's own pose once mixed
+        EXPECT_FALSE(st.IsMixing(0));
+    }
+}
+
+TEST_F(SkeletonTest, MixingKeepsToItsTrackAndOverAMixInProgress) {
+    Skeleton sk(data);
+    AnimationState st(data);
+    st.SetMixDuration(1, 0.2f);
+    EXPECT_EQ(st.mixDuration(0), 0);
+    EXPECT_FLOAT_EQ(st.mixDuration(1), 0.2f);
+    st.SetAnimation(0, "swing", true);
+    st.SetAnimation(1, "wave", true);
+    st.Update(0.5f);
+    // Track 0 switches at once under a mixing track 1.
+    st.SetAnimation(0, "ease", false);
+    st.SetAnimation(1, "swing", true);
+    EXPECT_FALSE(st.IsMixing(0));
+    EXPECT_TRUE(st.IsMixing(1));
+    st.Update(0.1f);
+    sk.SetToSetupPose();
+    st.Apply(sk);
+    // Half way from wave (arm at 0) to swing 0.1 s in.
+    const float swingAt = 10 + 90 * 0.1f / 0.5f;
+    EXPECT_NEAR(ArmRotation(sk), 0.5f * (0 + swingAt), 0.5f);
+    // A change during a mix fades over the blend in progress: no jump on the next frame.
+    const float before = ArmRotation(sk);
+    st.SetAnimation(1, "wave", true);
+    st.Update(1 / 60.0f);
+    sk.SetToSetupPose();
+    st.Apply(sk);
+    EXPECT_LT(std::abs(ArmRotation(sk) - before), 4);
+    // Completions and events come from the newest animation only.
+    int completions = 0;
+    st.AddCompleteListener([&](const TrackEntry& e) {
+        if (e.track == 1) ++completions;
+    });
+    st.Update(0.5f);
+    EXPECT_EQ(completions, 1);
+    st.ClearTrack(1);  // clearing never mixes
+    EXPECT_FALSE(st.IsMixing(1));
+}
+
+// A looping reaction replaced right after its pass ended fades out from that end (the rest pose it
+// was made to finish in), not from the start of a new pass.
+TEST_F(SkeletonTest, AReactionReplacedAtItsEndFadesOutFromItsEnd) {
+    Skeleton sk(data);
+    AnimationState st(data);
+    st.SetMixDuration(0.15f);
+    st.SetAnimation(0, "swing", true);
+    bool ended = false;
+    st.AddCompleteListener([&](const TrackEntry&) { ended = true; });
+    while (!ended) st.Update(1 / 60.0f);
+    st.SetAnimation(0, "wave", true);
+    float highest = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        st.Update(1 / 60.0f);
+        sk.SetToSetupPose();
+        st.Apply(sk);
+        highest = std::max(highest, ArmRotation(sk));
+    }
+    EXPECT_LE(highest, 10.0f);  // from swing's end (10) down to wave's 0, never up swing's next rise
+    EXPECT_NEAR(ArmRotation(sk), 0, 1e-3);
+}
+
+// Ten hours of a one-second loop: its time stays within a pass, so one more frame still moves the
+// pose by exactly one frame's worth (a float counting 36 000 s steps in 1/256 s).
+TEST_F(SkeletonTest, ALoopingTracksTimeStaysWithinAPass) {
+    Skeleton sk(data);
+    AnimationState st(data);
+    st.SetAnimation(0, "swing", true);
+    int passes = 0;
+    st.AddCompleteListener([&](const TrackEntry&) { ++passes; });
+    st.Update(36000.1f);
+    EXPECT_EQ(passes, 36000);
+    EXPECT_GE(st.GetCurrent(0)->time, 0);
+    EXPECT_LT(st.GetCurrent(0)->time, 1);
+    const float t0 = st.GetCurrent(0)->time;
+    st.Update(1 / 60.0f);
+    EXPECT_NEAR(st.GetCurrent(0)->time - t0, 1 / 60.0f, 1e-5);
+    sk.SetToSetupPose();
+    st.Apply(sk);
+    EXPECT_NEAR(ArmRotation(sk), 10 + 90 * (t0 + 1 / 60.0f) / 0.5f, 0.05f);
+}
+
 TEST_F(SkeletonTest, SkinsMergeBySlotAndAttachmentName) {
     Skeleton sk(data);
     const int arm = data->FindSlot("Arm"), eye = data->FindSlot("Eye");

@@ -174,14 +174,15 @@ TEST_F(DynamicAnimationsTest, TheDryingLoopEndsAtTheCompletionAfterRelease) {
     auto* c = MakeCharacter();
     StepFrame();
     Input::QueuePointerDown({100, 100});
+    int passes = 0;
+    anim->state()->AddCompleteListener([&](const engine::TrackEntry&) { ++passes; });
     // The dryer asks every frame while the pointer is held, for longer than several passes.
     for (int i = 0; i < 100; ++i) {
         c->Play("HairDryer", 2, true);
         StepFrame();
         ASSERT_EQ(Shown(), "HairDryer_02") << i;
     }
-    const float t = anim->state()->GetCurrent(0)->time;
-    EXPECT_GT(t, 1.6f);  // one animation running on, never restarted
+    EXPECT_EQ(passes, 3);  // one animation running on, never restarted
     Input::QueuePointerUp({100, 100});
     StepFrame();
     EXPECT_FALSE(c->playLoop);
