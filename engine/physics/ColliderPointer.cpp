@@ -72,13 +72,16 @@ void ColliderPointer::Update() {
         hovered_ = now;
         Deliver(now, [](ColliderPointerHandler& h) { h.OnMouseEnter(); });
     }
-    Deliver(now, [](ColliderPointerHandler& h) { h.OnMouseOver(); });
-    if (Input::GetMouseButtonDown(0) && now) {
+    // Down before over, so that a press and its release in one frame (a quick tap on a slow
+    // frame) reach the handler as down, over, up: a click like any other.
+    const bool pressedNow = Input::GetMouseButtonDown(0) && now;
+    if (pressedNow) {
         pressed_ = now;
         Deliver(now, [](ColliderPointerHandler& h) { h.OnMouseDown(); });
-    } else if (Input::GetMouseButton(0)) {
-        Deliver(pressed_.get(), [](ColliderPointerHandler& h) { h.OnMouseDrag(); });
     }
+    Deliver(now, [](ColliderPointerHandler& h) { h.OnMouseOver(); });
+    if (!pressedNow && Input::GetMouseButton(0))
+        Deliver(pressed_.get(), [](ColliderPointerHandler& h) { h.OnMouseDrag(); });
     if (Input::GetMouseButtonUp(0)) {
         Node* p = pressed_.get();
         pressed_.Reset();

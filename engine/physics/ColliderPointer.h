@@ -4,7 +4,8 @@
 // the topmost collider under it (highest sorting of its node's drawable, else the last
 // found) is the hovered one; ColliderPointerHandler components on that collider's node
 // hear enter, over and exit, and the node a press began on hears down, drag, up and up
-// as a button. UI in front does not block these: handlers ask the UI themselves.
+// as a button. In one frame: exit, enter, down, over, drag, up, up as a button. UI in
+// front does not block these: handlers ask the UI themselves.
 #include <cstdint>
 
 namespace engine {

@@ -162,6 +162,21 @@ TEST_F(SpriteClick, ATapClicksALongTouchOrAReleaseOffItDoesNot) {
     }
 }
 
+// A slow frame can hold a whole tap: the press and its release arrive together.
+TEST_F(SpriteClick, APressAndItsReleaseInOneFrameClick) {
+    MoveTo(kOff);
+    Input::QueuePointerDown(kOn);
+    Input::QueuePointerUp(kOn);
+    UiFrame();
+    EXPECT_EQ(listener->clicks, 1);
+    EXPECT_EQ(sprite->color.To32(), (Color32{200, 100, 50, 255}));
+    // Off the sprite it is no click.
+    Input::QueuePointerDown(kOff);
+    Input::QueuePointerUp(kOff);
+    UiFrame();
+    EXPECT_EQ(listener->clicks, 1);
+}
+
 TEST_F(SpriteClick, NoClickWhileTheWhiteFadeShows) {
     Canvas* canvas = MakeCanvas("Fade");
     Image* white = MakeImage("White", &canvas->node(), {0, 0}, {1920, 1080}, {1, 1, 1, 0.5f});
