@@ -18,6 +18,7 @@ using engine::Vec2;
 
 namespace {
 constexpr float kMinSwipe = 1e-10f;
+// Segments shorter than this count as their start point.
 constexpr float kMinSegment = 1e-6f;
 
 const bool kResetRegistered = engine::ResetRegistry::Register("Raycaster", [] {
@@ -31,7 +32,7 @@ float Raycaster::SqrDistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 line = b - a;
     const float magnitude = line.SqrLength();
     Vec2 nearest = a;
-    if (magnitude >= kMinSegment) {
+    if (magnitude >= kMinSegment * kMinSegment) {
         const float dot = Vec2::Dot(p - a, line) / magnitude;
         nearest = a + line * std::clamp(dot, 0.0f, 1.0f);
     }

@@ -144,6 +144,9 @@ TEST(StylingRules, PickDistanceIsSquaredAndClampedToTheSegment) {
     // Beyond the segment's ends the end point counts; a tiny segment is its start.
     EXPECT_FLOAT_EQ(Raycaster::SqrDistanceToSegment({3, 0}, {-1, 0}, {1, 0}), 4.0f);
     EXPECT_FLOAT_EQ(Raycaster::SqrDistanceToSegment({0, 1}, {0, 0}, {0.0001f, 0}), 1.0f);
+    // "Tiny" is a length under 1e-6: a 1e-4 segment is a segment, and its far end is on it.
+    EXPECT_LT(Raycaster::SqrDistanceToSegment({3e-4f, 0}, {2e-4f, 0}, {3e-4f, 0}), 1e-12f);
+    EXPECT_NEAR(Raycaster::SqrDistanceToSegment({5e-7f, 0}, {0, 0}, {5e-7f, 0}), 2.5e-13f, 1e-15f);
 }
 
 TEST(StylingRules, DryerReactionByAngle) {
