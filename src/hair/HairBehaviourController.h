@@ -14,7 +14,9 @@
 // Raycaster (a later component of the same scene) picks the points the tools use.
 //
 // Sections: constants - tuning - scene references - shared state - per-touch
-// state - operations - tools.
+// state - operations - tools. The type spans several source files: the frame and
+// the shared operations in HairBehaviourController.cpp, each tool's operations in
+// src/hair/tools/<Tool>.cpp (Brush, Shower, Dryer, Scissors, Grower, Colour, Texture).
 #include <array>
 #include <functional>
 #include <string_view>
