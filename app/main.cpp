@@ -9,9 +9,9 @@
 
 #include "content/Content.h"
 #include "content/sounds/GameMixer.h"
+#include "engine/app/App.h"
+#include "engine/app/AutomationScript.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
-#include "engine/core/AutomationScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Prefs.h"
 #include "src/publisher/storage/SavedData.h"

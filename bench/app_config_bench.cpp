@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Device.h"

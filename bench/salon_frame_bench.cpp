@@ -24,7 +24,7 @@
 #include "content/Content.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/StrandBuilder.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Node.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Resources.h"

@@ -17,7 +17,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchSupport.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"

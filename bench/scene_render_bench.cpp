@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"

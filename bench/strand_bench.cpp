@@ -23,7 +23,7 @@
 #include "content/templates/HairTemplates.h"
 #include "content/templates/HairTuning.h"
 #include "content/templates/StrandBuilder.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"

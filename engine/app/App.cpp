@@ -1,12 +1,12 @@
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
 #include "engine/anim/Tweener.h"
+#include "engine/app/AutomationScript.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/AutomationScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"

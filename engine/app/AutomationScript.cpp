@@ -1,4 +1,4 @@
-#include "engine/core/AutomationScript.h"
+#include "engine/app/AutomationScript.h"
 
 #include <cxxabi.h>
 

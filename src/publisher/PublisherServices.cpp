@@ -1,6 +1,6 @@
 #include "src/publisher/PublisherServices.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/config/Pellimo.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/AutomationScript.h"
+#include "engine/app/AutomationScript.h"
 
 using engine::AutomationScript;
 

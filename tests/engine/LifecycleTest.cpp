@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ResetRegistry.h"

@@ -3,8 +3,8 @@
 // which needs an app's renderer), with the publisher services installed as the
 // executable installs them (in the game's suites; the engine's suites link the engine
 // alone), and resets every static subsystem between tests.
+#include "engine/app/App.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SequenceScheduler.h"

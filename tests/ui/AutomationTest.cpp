@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/core/App.h"
-#include "engine/core/AutomationScript.h"
+#include "engine/app/App.h"
+#include "engine/app/AutomationScript.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

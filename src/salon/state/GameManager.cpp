@@ -1,6 +1,6 @@
 #include "src/salon/state/GameManager.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Node.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Scene.h"
