@@ -17,6 +17,7 @@ struct Settings {
     std::string platform = "Linux";
     std::string model = MachineName();
     std::string eventCollectionUrl;
+    std::string analyticsCollectionUrl;
     std::vector<std::string> configServerUrls;
     std::array<std::string, 3> accountBundlePrefixes{"com.pellimo.kids", "com.brindlecap", "com.toveroak"};
     float screenDpi = 96.0f;
@@ -39,6 +40,8 @@ const std::string& Device::model() { return settings().model; }
 void Device::SetModel(std::string model) { settings().model = std::move(model); }
 const std::string& Device::eventCollectionUrl() { return settings().eventCollectionUrl; }
 void Device::SetEventCollectionUrl(std::string url) { settings().eventCollectionUrl = std::move(url); }
+const std::string& Device::analyticsCollectionUrl() { return settings().analyticsCollectionUrl; }
+void Device::SetAnalyticsCollectionUrl(std::string url) { settings().analyticsCollectionUrl = std::move(url); }
 const std::vector<std::string>& Device::configServerUrls() { return settings().configServerUrls; }
 void Device::SetConfigServerUrls(std::vector<std::string> urls) { settings().configServerUrls = std::move(urls); }
 const std::array<std::string, 3>& Device::accountBundlePrefixes() { return settings().accountBundlePrefixes; }

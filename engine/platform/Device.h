@@ -28,6 +28,11 @@ public:
     static const std::string& eventCollectionUrl();
     static void SetEventCollectionUrl(std::string url);
 
+    // Full address of the web-analytics collection endpoint (measurement-protocol hits).
+    // Empty means hits are built but not sent.
+    static const std::string& analyticsCollectionUrl();
+    static void SetAnalyticsCollectionUrl(std::string url);
+
     // Base URLs of the publisher's configuration servers, primary first, each ending in a
     // slash. Empty by default: the game then starts on its stored copies at once, without
     // the network (a build for the store sets the real servers here).

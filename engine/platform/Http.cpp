@@ -154,7 +154,9 @@ std::shared_ptr<const HttpRequest> Http::Start(const std::string& url, HttpOptio
     return request;
 }
 
-void Http::Send(const std::string& url, HttpOptions options) { Start(url, options, true); }
+std::shared_ptr<const HttpRequest> Http::Send(const std::string& url, HttpOptions options) {
+    return Start(url, options, true);
+}
 
 void Http::Update() {
     State& s = state();

@@ -23,8 +23,8 @@ public:
     // Starts a GET; poll the returned request for done / error / text.
     static std::shared_ptr<const HttpRequest> Get(const std::string& url, HttpOptions options = {});
     // Starts a GET whose answer nobody reads: none of its body is kept, and the transfer ends
-    // as soon as the answer starts.
-    static void Send(const std::string& url, HttpOptions options = {});
+    // as soon as the answer starts. The request tells whether it could be delivered.
+    static std::shared_ptr<const HttpRequest> Send(const std::string& url, HttpOptions options = {});
     // Ends the request's transfer now (it finishes with the error "cancelled"), freeing its
     // connection; nothing when it has finished already.
     static void Cancel(const std::shared_ptr<const HttpRequest>& request);

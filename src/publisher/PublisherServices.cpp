@@ -2,6 +2,9 @@
 
 #include "engine/app/App.h"
 #include "src/publisher/ads/AdServices.h"
+#include "src/publisher/analytics/ABTesting.h"
+#include "src/publisher/analytics/GoogleAnalytics.h"
+#include "src/publisher/analytics/ReportRequests.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
@@ -13,7 +16,12 @@ namespace {
 constexpr void (*kServiceTicks[])() = {
     &SavedData::Update,
     &AppConfig::Update,
+    &ABTesting::Update,
     &AdServices::Update,
+    &GoogleAnalytics::Update,
+    &Pellimo::UpdateFPSTracker,
+    // Reports that have ended leave their failures in the log.
+    &ReportRequests::Update,
     // The driver's overlay follows the ad mediation's state, after every service.
     &Pellimo::UpdateOverlay,
 };

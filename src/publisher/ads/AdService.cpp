@@ -6,6 +6,9 @@
 #include "engine/platform/Http.h"
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
+#include "src/publisher/analytics/AnalyticsHelper.h"
+#include "src/publisher/analytics/ScribbetWrapper.h"
+#include "src/publisher/analytics/StatsTracker.h"
 #include "src/publisher/config/AppConfig.h"
 
 namespace hairsalon {
@@ -45,6 +48,9 @@ void AdService::Update() {
         ad_failed_timeout -= engine::Time::deltaTime();
         if (ad_failed_timeout <= 0) {
             engine::Log::Info("AdService: removed the show lock of " + title);
+            ScribbetWrapper::LogError(ScribbetWrapper::LOG_CATEGORY_ADS,
+                                      ScribbetWrapper::GetAdNetworkObjectByServiceID(service_id),
+                                      ScribbetWrapper::LOG_TYPE_ADS_REMOVED_SHOW_LOCK, "");
             AdCompleted(false);
         }
     }
@@ -124,7 +130,10 @@ void AdService::TrackEvent(const std::string& event_type, const AdLocation* loca
     if (event_type.empty() || ad_type.empty() || title.empty()) return;
     if (event_type == EVENT_REQUEST && !AppConfig::settings().ad_requests_tracker_enabled) return;
     UpdateSessionAdStats(event_type, ad_type);
-    if (tracker_) tracker_(TrackerUrl(event_type, location, ad_type));
+    AnalyticsHelper::TrackAdImpressions(title, event_type, location ? location->keyword.getKeyword() : "", ad_type);
+    const std::string url = TrackerUrl(event_type, location, ad_type);
+    StatsTracker::CallUrl(url);
+    if (tracker_) tracker_(url);
 }
 
 std::string AdService::TrackerUrl(const std::string& event_type, const AdLocation* location,

@@ -102,12 +102,13 @@ public:
     bool CanShowAd(const AdData& ad) const;
     // Counts a "show" of a full-screen type in the session's ad counters.
     static void UpdateSessionAdStats(const std::string& event_type, const std::string& ad_type);
-    // Counts the event and hands its tracker address to the tracker. An empty event, type or
-    // title tracks nothing; requests only while the configuration asks for them.
+    // Counts the event, reports it to the impression analytics and sends its tracker address
+    // (when the configuration turns the tracker on). An empty event, type or title tracks
+    // nothing; requests only while the configuration asks for them.
     void TrackEvent(const std::string& event_type, const AdLocation* location, const std::string& ad_type);
     // The tracker address of an event (query values percent-encoded).
     std::string TrackerUrl(const std::string& event_type, const AdLocation* location, const std::string& ad_type) const;
-    // Where tracker addresses go; nothing is sent while nobody listens.
+    // Also hears every tracker address (developer console, tests).
     static void SetTracker(std::function<void(const std::string& url)> tracker);
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
+#include "src/publisher/analytics/ScribbetWrapper.h"
 #include "src/publisher/config/AppConfig.h"
 
 namespace hairsalon {
@@ -38,8 +39,33 @@ void AdServices::Init() {
     forced_location_branch_end_timeout_ = 0;
     next_ad_delay_ = DEFAULT_NEXT_AD_DELAY;
     forced_location_delay_ = DEFAULT_FORCED_LOCATION_DELAY;
+    PrivacySettings::ReadPrivacySettings();
     if (state_ != STATE_WAITING_FOR_PRIVACY_SETTINGS) state_ = STATE_LOADING_CONFIG;
 }
+
+void AdServices::WaitForPrivacySettings(bool lock_privacy_init) {
+    if (state_ != STATE_DISABLED || ad_services_initialized_) {
+        engine::Log::Info("AdServices.WaitForPrivacySettings: Failed to initialize.");
+        return;
+    }
+    PrivacySettings::AllowChanges(lock_privacy_init);
+    state_ = STATE_WAITING_FOR_PRIVACY_SETTINGS;
+    engine::Log::Info("AdServices.WaitForPrivacySettings: Initialized successfully!");
+}
+
+void AdServices::UnlockPrivacyInit() { PrivacySettings::UnlockPrivacyInit(); }
+void AdServices::SetAgeOverKidsProtectionLimit(bool age_over) { PrivacySettings::SetAgeOverKidsProtectionLimit(age_over); }
+void AdServices::SetDataCollectionConsent(bool consent) { PrivacySettings::SetDataCollectionConsent(consent); }
+void AdServices::SetUserAge(int age) { PrivacySettings::SetUserAge(age); }
+void AdServices::PrivacySettingsCollected() { PrivacySettings::PrivacySettingsCollected(); }
+
+namespace {
+// The remote log's record of an adapter's failure.
+void LogAdError(const AdService& service, const char* type, const std::string& message) {
+    ScribbetWrapper::LogError(ScribbetWrapper::LOG_CATEGORY_ADS,
+                              ScribbetWrapper::GetAdNetworkObjectByServiceID(service.service_id), type, message);
+}
+}  // namespace
 
 void AdServices::Update() {
     const float dt = engine::Time::deltaTime();
@@ -57,9 +83,7 @@ void AdServices::Update() {
             if (AppConfig::state() == AppConfig::STATE_LOADED) ReadAppConfig();
             break;
         case STATE_WAITING_FOR_PRIVACY_SETTINGS:
-            if (AppConfig::state() == AppConfig::STATE_LOADED && is_privacy_settings_collected_ &&
-                !is_privacy_init_locked_)
-                ReadAppConfig();
+            if (AppConfig::state() == AppConfig::STATE_LOADED && PrivacySettings::ReadyForAds()) ReadAppConfig();
             break;
         case STATE_ENABLED:
             Preload();
@@ -133,6 +157,7 @@ void AdServices::LoadUnit(AdData& ad) {
     AdService* service = ad.ad_service;
     if (!service) return;
     if (auto error = Attempt([&] { service->LoadAd(ad, ad_load_preferences_.get()); })) {
+        LogAdError(*service, ScribbetWrapper::LOG_TYPE_ADS_FAILED_LOAD, *error);
         engine::Log::Info("Failed to load ad from ad service ID: " + service->title + " with error: " + *error);
         // A throwing request is a failed attempt, so it backs off and counts against the
         // budget instead of being repeated every frame.
@@ -144,10 +169,10 @@ void AdServices::ReadAppConfig() {
     engine::Log::Info("AdServices.ReadAppConfig 1");
     ad_services_initialized_ = true;
     const AppConfigSettings& settings = AppConfig::settings();
-    ApplyPrivacyOverrides();
+    PrivacySettings::ApplyAppConfig(settings);
     engine::Log::Info(std::string("Initializing AdServices with age over ") +
-                      TrueFalse(age_over_kids_protection_limit_) + ", age " + std::to_string(user_age_) + ", data " +
-                      TrueFalse(consent_to_collect_data_));
+                      TrueFalse(age_over_kids_protection_limit()) + ", age " + std::to_string(user_age()) + ", data " +
+                      TrueFalse(consent_to_collect_data()));
     if (!settings.ads_enabled) {
         state_ = STATE_DISABLED;
         return;
@@ -169,19 +194,6 @@ void AdServices::ReadAppConfig() {
     }
 }
 
-void AdServices::ApplyPrivacyOverrides() {
-    const AppConfigSettings& settings = AppConfig::settings();
-    if (settings.override_privacy_comp) {
-        if (settings.override_age_settings) {
-            age_over_kids_protection_limit_ = false;
-            user_age_ = 1;
-        }
-        if (settings.override_data_settings) consent_to_collect_data_ = false;
-    }
-    // A child under the age limit never consents to data collection.
-    if (!age_over_kids_protection_limit_ && consent_to_collect_data_) consent_to_collect_data_ = false;
-}
-
 void AdServices::CreateAdServices() {
     for (const AppConfigAdNetwork& network : AppConfig::ad_networks()) {
         if (!network.settings.enabled) continue;
@@ -193,12 +205,15 @@ void AdServices::CreateAdServices() {
             service = created.get();
         }
         if (!service) continue;
-        if (age_over_kids_protection_limit_ && !network.settings.allow_no_comp) continue;
+        if (age_over_kids_protection_limit() && !network.settings.allow_no_comp) continue;
         auto error = Attempt([&] {
             service->SetData(network);
             if (created) service->Init();
         });
-        if (error) engine::Log::Info("Failed to add ad service ID: " + network.title + " with error: " + *error);
+        if (error) {
+            LogAdError(*service, ScribbetWrapper::LOG_TYPE_ADS_FAILED_INIT, *error);
+            engine::Log::Info("Failed to add ad service ID: " + network.title + " with error: " + *error);
+        }
         if (created && !error) ad_services_.push_back(std::move(created));
     }
 }
@@ -320,13 +335,14 @@ bool AdServices::ShowAd(const AdLocationKeyword& location, OnAdFinished callback
         service->ad_started = false;
         bool shown = false;
         if (auto error = Attempt([&] { shown = service->ShowAd(ad); })) {
+            LogAdError(*service, ScribbetWrapper::LOG_TYPE_ADS_FAILED_SHOW, *error);
             engine::Log::Info("Failed to show ad from ad service ID: " + service->title + " with error: " + *error);
             continue;
         }
         if (!shown) continue;
         engine::Log::Info("AdServices.ShowAd, service: " + std::to_string(service->service_id) +
-                          ", no_comp: " + TrueFalse(age_over_kids_protection_limit_) +
-                          ", data: " + TrueFalse(consent_to_collect_data_));
+                          ", no_comp: " + TrueFalse(age_over_kids_protection_limit()) +
+                          ", data: " + TrueFalse(consent_to_collect_data()));
         active_service_ = service;
         forced_ads_timeout_ = std::max<double>(forced_ads_timeout_, next_ad_delay_);
         if (location == AdLocation::KEYWORD_BRANCH_END)
@@ -408,12 +424,7 @@ void AdServices::Reset() {
     forced_location_delay_ = DEFAULT_FORCED_LOCATION_DELAY;
     ad_completed_ = false;
     interstitials_shown_ = interstitial_videos_shown_ = rewarded_videos_shown_ = total_shown_ = 0;
-    age_over_kids_protection_limit_ = false;
-    consent_to_collect_data_ = false;
-    user_age_ = 1;
     ad_services_initialized_ = false;
-    is_privacy_settings_collected_ = false;
-    is_privacy_init_locked_ = false;
     adShowingStateTimer_ = 0;
     muted_ = false;
     m_onAdFinishedCallback = nullptr;

@@ -23,6 +23,7 @@
 #include "src/publisher/ads/AdPreferences.h"
 #include "src/publisher/ads/AdService.h"
 #include "src/publisher/ads/OnAdFinished.h"
+#include "src/publisher/privacy/PrivacySettings.h"
 
 namespace hairsalon {
 
@@ -43,7 +44,8 @@ public:
     // Makes the adapter of a network by its service id; null when there is none.
     using AdapterFactory = std::function<std::shared_ptr<AdService>(int service_id)>;
 
-    // Resets the timers and enters STATE_LOADING_CONFIG (unless waiting for privacy settings).
+    // Resets the timers, reads the stored privacy settings and enters STATE_LOADING_CONFIG
+    // (unless waiting for privacy settings).
     static void Init();
     // Per frame: timers, muting, adapters, the stuck-show watchdog, then the state's work.
     static void Update();
@@ -89,10 +91,20 @@ public:
     static bool ad_completed() { return ad_completed_; }
     static float adShowingStateTimer() { return static_cast<float>(adShowingStateTimer_); }
     static bool ad_services_initialized() { return ad_services_initialized_; }
-    // Privacy settings; defaults until they are collected.
-    static bool age_over_kids_protection_limit() { return age_over_kids_protection_limit_; }
-    static bool consent_to_collect_data() { return consent_to_collect_data_; }
-    static int user_age() { return user_age_; }
+    // Privacy settings (held by PrivacySettings); defaults until they are collected.
+    static bool age_over_kids_protection_limit() { return PrivacySettings::age_over_kids_protection_limit(); }
+    static bool consent_to_collect_data() { return PrivacySettings::consent_to_collect_data(); }
+    static int user_age() { return PrivacySettings::user_age(); }
+
+    // Makes the mediation wait for the privacy settings before it reads its configuration;
+    // only before the service driver starts it (logged either way). With `lock_privacy_init`
+    // it also waits for UnlockPrivacyInit.
+    static void WaitForPrivacySettings(bool lock_privacy_init);
+    static void UnlockPrivacyInit();
+    static void SetAgeOverKidsProtectionLimit(bool age_over);
+    static void SetDataCollectionConsent(bool consent);
+    static void SetUserAge(int age);
+    static void PrivacySettingsCollected();
     // Ads shown this session by type; total_shown counts the three full-screen types together.
     static int interstitials_shown() { return interstitials_shown_; }
     static int interstitial_videos_shown() { return interstitial_videos_shown_; }
@@ -104,7 +116,6 @@ private:
     friend class AdService;
 
     static void ReadAppConfig();
-    static void ApplyPrivacyOverrides();
     static void CreateAdServices();
     static void CreateLocations();
     static void BindUnits();
@@ -132,12 +143,7 @@ private:
     static inline int interstitial_videos_shown_ = 0;
     static inline int rewarded_videos_shown_ = 0;
     static inline int total_shown_ = 0;
-    static inline bool age_over_kids_protection_limit_ = false;
-    static inline bool consent_to_collect_data_ = false;
-    static inline int user_age_ = 1;
     static inline bool ad_services_initialized_ = false;
-    static inline bool is_privacy_settings_collected_ = false;
-    static inline bool is_privacy_init_locked_ = false;
     static inline double adShowingStateTimer_ = 0;  // double: 60 s of 1/60 s frames end on the 3600th
     static inline bool muted_ = false;  // the global volume is 0 because an ad plays
     static inline OnAdFinished m_onAdFinishedCallback;

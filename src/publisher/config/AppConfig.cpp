@@ -147,7 +147,8 @@ bool AppConfig::InitData(const std::string& text) {
     std::optional<AppConfigData> data = ParseConfig(text);
     if (data) {
         Use(std::move(*data));
-        // The remote log and the attribution SDK start here once they exist.
+        // The remote log and the attribution SDK start here.
+        if (listeners_.taken) listeners_.taken();
         engine::Log::Info("Config loaded: " + data_.info.bundle_id);
         engine::Log::Info(std::string("App config rewarded_ads_enabled: ") +
                           (data_.settings.rewarded_ads_enabled ? "True" : "False"));
@@ -240,9 +241,12 @@ std::string AppConfig::GenerateAppConfigXML(const std::string& production_app_id
 
 void AppConfig::LogConfigSource(const std::string& source) {
     source_ = source;
-    // Web analytics hears "Config Loaded" with the source once it exists.
     engine::Log::Info("Config source: " + source);
+    // Web analytics hears "Config Loaded" with the source.
+    if (listeners_.source) listeners_.source(source);
 }
+
+void AppConfig::SetListeners(Listeners listeners) { listeners_ = std::move(listeners); }
 
 int AppConfig::AccountOf(const std::string& bundle_id) {
     const auto& prefixes = engine::Device::accountBundlePrefixes();
@@ -295,6 +299,7 @@ void AppConfig::Reset() {
     retry_timeout_ = 0;
     app_config_fail_counter_ = 0;
     source_.clear();
+    listeners_ = {};
 }
 
 namespace {

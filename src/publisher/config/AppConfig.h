@@ -7,6 +7,7 @@
 //
 // Other services read the configuration once state() is STATE_LOADED; it is then kept for
 // the rest of the session.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,15 @@ public:
     // The contents of "app_config.xml" for a production app id.
     static std::string GenerateAppConfigXML(const std::string& production_app_id);
 
+    // Who hears of a configuration taken into use (its records are then in force) and of the
+    // source it came from; the service driver wires the remote log, the attribution SDK and
+    // web analytics here, services that read the configuration themselves.
+    struct Listeners {
+        std::function<void()> taken;
+        std::function<void(const std::string& source)> source;
+    };
+    static void SetListeners(Listeners listeners);
+
     // Takes records into use as if they had loaded (developer scenes, other services' tests).
     static void Adopt(AppConfigData data, std::string source);
     // Forgets everything, as a new process would.
@@ -120,6 +130,7 @@ private:
     static inline double retry_timeout_ = 0;
     static inline int app_config_fail_counter_ = 0;
     static inline std::string source_;
+    static inline Listeners listeners_;
 };
 
 }  // namespace hairsalon

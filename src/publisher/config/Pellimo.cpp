@@ -1,14 +1,22 @@
 #include "src/publisher/config/Pellimo.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/publisher/ads/AdServices.h"
+#include "src/publisher/analytics/ABTesting.h"
+#include "src/publisher/analytics/FirebaseWrapper.h"
+#include "src/publisher/analytics/GoogleAnalytics.h"
+#include "src/publisher/analytics/ScribbetWrapper.h"
+#include "src/publisher/analytics/SingularWrapper.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/publisher/storage/SystemUtils.h"
@@ -48,11 +56,18 @@ void Pellimo::Awake() {
     SetOverlay(false);
     instance_ = this;
     engine::SceneManager::DontDestroyOnLoad(&node());
+    // The analytics and attribution SDKs live on the driver's object, for the run.
+    node().AddComponent<FirebaseWrapper>();
+    node().AddComponent<SingularWrapper>();
     StartServices();
+    // Every scene is a page of the web analytics.
+    scene_handler_ = engine::SceneManager::AddLoadedHandler(
+        [](engine::Scene& scene) { GoogleAnalytics::TrackPageview(scene.name()); });
 }
 
 void Pellimo::OnDestroy() {
     if (instance_ != this) return;
+    engine::SceneManager::RemoveLoadedHandler(scene_handler_);
     instance_ = nullptr;
     adOverlay_ = nullptr;
 }
@@ -62,10 +77,38 @@ void Pellimo::StartServices() {
                       ", package version: " + AppConfig::PACKAGE_VERSION);
     // The executable may have opened the store already, to read saved data before any scene.
     if (!SavedData::initialized()) SavedData::Init();
+    WireConfigListeners();
     AppConfig::Init();
-    // A/B tests start here as they land.
+    ABTesting::Init();
     AdServices::Init();
-    // Web analytics and the frame-rate tracker start here, in this order, as they land.
+    GoogleAnalytics::Init();
+    analytics_started_ = true;
+    if (!pending_source_.empty()) ReportConfigSource(std::exchange(pending_source_, {}));
+    fps_tracker_.Init();
+    GoogleAnalytics::TrackPageview("Loader");
+}
+
+void Pellimo::WireConfigListeners() {
+    AppConfig::SetListeners({
+        .taken =
+            [] {
+                ScribbetWrapper::Init();
+                SingularWrapper::Init(AppConfig::settings().singular_api_key, AppConfig::settings().singular_api_secret);
+            },
+        .source = &ReportConfigSource,
+    });
+}
+
+void Pellimo::ReportConfigSource(const std::string& source) {
+    if (!analytics_started_) {
+        pending_source_ = source;
+        return;
+    }
+    GoogleAnalytics::TrackEvent("Config Loaded", source);
+}
+
+void Pellimo::UpdateFPSTracker() {
+    if (instance_) fps_tracker_.Update();
 }
 
 void Pellimo::UpdateOverlay() { SetOverlay(AdServices::state() == AdServices::STATE_SHOWING_AD); }
@@ -79,6 +122,10 @@ void Pellimo::SetOverlay(bool on) {
 void Pellimo::Reset() {
     instance_ = nullptr;
     adOverlay_ = nullptr;
+    fps_tracker_ = {};
+    pending_source_.clear();
+    analytics_started_ = false;
+    scene_handler_ = 0;
 }
 
 namespace {
