@@ -94,6 +94,23 @@ bool SetConfigServers(std::vector<std::string> urls) {
     engine::Device::SetConfigServerUrls(std::move(urls));
     return true;
 }
+
+// --publisher-server URL: every service address of the run at one stand-in server (the
+// configuration unless --config-server names its own, the saved-data reports, the web
+// analytics); the tracker, remote log and policy come from the document it serves.
+bool SetPublisherServer(std::string url, bool configServersGiven) {
+    if (url.empty()) return true;
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        std::fprintf(stderr, "hairsalon: --publisher-server must be an http:// or https:// URL, not \"%s\"\n",
+                     url.c_str());
+        return false;
+    }
+    if (!url.ends_with("/")) url += "/";
+    if (!configServersGiven) engine::Device::SetConfigServerUrls({url});
+    engine::Device::SetEventCollectionUrl(url);
+    engine::Device::SetAnalyticsCollectionUrl(url + "collect");
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +123,7 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     bool authoring = false;
     std::vector<std::string> configServers;
+    std::string publisherServer;
     std::string theme;
     cli.add_flag("--headless", headless, "Run without a window or audio device, 1/60 s per frame");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(int64_t{1}, kMaxFrames));
@@ -122,6 +140,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--authoring", authoring, "Saves write packaged defaults into the --assets-dir folder");
     cli.add_option("--config-server", configServers,
                    "Base URL of a configuration server; give it twice for primary and secondary");
+    cli.add_option("--publisher-server", publisherServer,
+                   "Base URL of a stand-in of the publisher's servers: every service of the run reports there");
     cli.add_option("--theme", theme, "Salon theme for the whole run, one of " + ThemeNames());
     CLI11_PARSE(cli, argc, argv);
     const int themeForRun = theme.empty() ? -1 : hairsalon::ThemeController::ThemeFromName(theme);
@@ -144,6 +164,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!SetConfigServers(configServers)) return 2;
+    if (!SetPublisherServer(publisherServer, !configServers.empty())) return 2;
     std::optional<engine::AutomationScript> script;
     if (!scriptPath.empty()) {
         std::string error;

@@ -7,6 +7,20 @@
 
 namespace publisher_server {
 namespace {
+// The privacy policy of the stand-in: short, in plain words, as the real one is.
+constexpr const char* kPrivacyPolicy =
+    "<!DOCTYPE html><html><head><title>Privacy policy</title></head><body>"
+    "<h1>Privacy policy</h1>"
+    "<p>This game is made for children. We do not ask for names, e-mail addresses, photos or any other "
+    "personal information, and children cannot share anything with other people through the game.</p>"
+    "<p>Ads in the game are shown in child-directed mode: ad networks are told the player is a child and "
+    "receive no advertising identifier and no information that identifies the device.</p>"
+    "<p>To improve the game we count anonymous events, such as which screens are opened and how "
+    "smoothly the game runs. These counts cannot be linked to a child or a device.</p>"
+    "<p>Links that leave the game are behind a parents' gate.</p>"
+    "<p>Questions? Parents can write to privacy@pellimo.example.</p>"
+    "</body></html>";
+
 constexpr const char* kHtmlPage =
     "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
     "<body><h1>Bad Gateway</h1><p>The server is taking a break.</p></body></html>";
@@ -30,7 +44,31 @@ PublisherServer::PublisherServer(std::string document, Mode mode)
     Route();
 }
 
-PublisherServer::~PublisherServer() { Stop(); }
+PublisherServer::~PublisherServer() {
+    Stop();
+    if (hits_file_) std::fclose(hits_file_);
+}
+
+bool PublisherServer::SetHitsFile(const std::string& path) {
+    std::lock_guard lock(hits_mutex_);
+    if (hits_file_) std::fclose(hits_file_);
+    hits_file_ = std::fopen(path.c_str(), "a");
+    return hits_file_ != nullptr;
+}
+
+std::vector<std::string> PublisherServer::hits() const {
+    std::lock_guard lock(hits_mutex_);
+    return hits_;
+}
+
+void PublisherServer::Record(const std::string& hit) {
+    std::lock_guard lock(hits_mutex_);
+    hits_.push_back(hit);
+    if (hits_file_) {
+        std::fprintf(hits_file_, "%s\n", hit.c_str());
+        std::fflush(hits_file_);
+    }
+}
 
 int PublisherServer::Bind(int port) {
     port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
@@ -74,22 +112,44 @@ bool PublisherServer::Wait(int ms) {
     return !wake_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping_.load(); });
 }
 
-std::string PublisherServer::DocumentFor(const std::string& bundle_id, const std::string& platform) const {
+std::string PublisherServer::DocumentFor(const std::string& bundle_id, const std::string& platform,
+                                         const std::string& base) const {
     nlohmann::ordered_json doc = nlohmann::ordered_json::parse(document_, nullptr, false);
     if (!doc.is_object()) return document_;
     doc["info"]["bundle_id"] = bundle_id;
     doc["info"]["platform"] = platform;
     doc["info"]["country"] = "US";
+    if (self_links_ && (!doc.contains("settings") || doc["settings"].is_object())) {
+        nlohmann::ordered_json& settings = doc["settings"];
+        settings["ad_tracker_enabled"] = true;
+        settings["ad_tracker_link"] = base + "tracker";
+        settings["scribbet_enabled"] = true;
+        settings["scribbet_url"] = base + "log";
+        settings["privacy_policy_link"] = base + "privacy";
+    }
     return doc.dump();
 }
 
 void PublisherServer::Route() {
+    // Every request is a hit, recorded as it arrives (before a silent answer waits).
+    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+        Record(req.method + " " + (req.target.empty() ? req.path : req.target));
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    for (const char* path : {"/tracker", "/log", "/v3/insert/temp_event"})
+        server_->Get(path, [](const httplib::Request&, httplib::Response& res) { res.set_content("OK", "text/plain"); });
+    // The collection endpoint answers with an empty picture.
+    server_->Get("/collect", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "image/gif"); });
+    server_->Get("/privacy", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(kPrivacyPolicy, "text/html; charset=utf-8");
+    });
     // Any folder in front, so one server can stand in for several base URLs.
     server_->Get(R"(/(?:[A-Za-z0-9_-]+/)*([A-Za-z0-9_-]+(?:\.[A-Za-z0-9_-]+)*)\.(android|ios|amazon)\.json)",
                  [this](const httplib::Request& req, httplib::Response& res) {
         ++requests_;
         if (observer_) observer_(req.path);
-        const std::string body = DocumentFor(req.matches[1], req.matches[2]);
+        const std::string body =
+            DocumentFor(req.matches[1], req.matches[2], "http://" + req.get_header_value("Host") + "/");
         switch (mode_.load()) {
             case Mode::Ok: res.set_content(body, "application/json"); break;
             case Mode::Html: res.set_content(kHtmlPage, "text/html"); break;

@@ -1,16 +1,23 @@
 #pragma once
-// PublisherServer: a local stand-in of the publisher's configuration servers. It answers
+// PublisherServer: a local stand-in of the publisher's servers. It answers
 // GET /<bundle id>.<platform>.json with the configuration document for that application and
-// platform, or, by mode, with the failures a real network produces. The executable and the
-// tests (in process, on a port the OS picks) run the same server.
+// platform, or, by mode, with the failures a real network produces; and it answers the
+// services the game reports to: the ad tracker (/tracker), the remote error log (/log), the
+// web-analytics collection endpoint (/collect), the saved-data error reports
+// (/v3/insert/temp_event) and the privacy policy (/privacy). Every request it receives is
+// recorded as one line, "GET <path and query as sent>", so tests and a developer can see
+// exactly what the game sent. The executable and the tests (in process, on a port the OS
+// picks) run the same server.
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -33,7 +40,8 @@ std::optional<Mode> ParseMode(const std::string& name);
 class PublisherServer {
 public:
     // `document` is the configuration served in Ok mode; its info block is filled in per
-    // request (bundle id, platform, country "US").
+    // request (bundle id, platform, country "US") and, unless told otherwise, its tracker,
+    // remote-log and privacy-policy addresses point at this server with both reports on.
     PublisherServer(std::string document, Mode mode);
     ~PublisherServer();
     PublisherServer(const PublisherServer&) = delete;
@@ -47,6 +55,12 @@ public:
     void Stop();
 
     void SetMode(Mode mode) { mode_ = mode; }
+    // Serve the document's own tracker, remote-log and policy settings instead.
+    void KeepDocumentLinks() { self_links_ = false; }
+    // Appends every hit to this file as it arrives (one line each); false when it cannot be opened.
+    bool SetHitsFile(const std::string& path);
+    // Every hit so far, oldest first.
+    std::vector<std::string> hits() const;
     // Hears the path of every configuration request as it arrives, on a server thread.
     void SetRequestObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
     int port() const { return port_; }
@@ -66,7 +80,8 @@ private:
     void Route();
     // Sleeps up to `ms`, returning false at once when the server is stopping.
     bool Wait(int ms);
-    std::string DocumentFor(const std::string& bundle_id, const std::string& platform) const;
+    std::string DocumentFor(const std::string& bundle_id, const std::string& platform, const std::string& base) const;
+    void Record(const std::string& hit);
 
     std::string document_;
     std::atomic<Mode> mode_;
@@ -78,6 +93,10 @@ private:
     std::atomic<bool> stopping_ = false;
     std::mutex mutex_;
     std::condition_variable wake_;
+    bool self_links_ = true;
+    mutable std::mutex hits_mutex_;
+    std::vector<std::string> hits_;
+    std::FILE* hits_file_ = nullptr;
 };
 
 }  // namespace publisher_server

@@ -7,7 +7,8 @@
 namespace hairsalon {
 
 void PrivacySettings::ReadPrivacySettings() {
-    if (!SavedData::initialized()) SavedData::Init();
+    // The driver opens the store first; without one there is nothing stored to read.
+    if (!SavedData::initialized()) return;
     if (SavedData::HasKey(KEY_AGE_OVER_KIDS_PROTECTION_LIMIT))
         age_over_kids_protection_limit_ = SavedData::GetInt(KEY_AGE_OVER_KIDS_PROTECTION_LIMIT, 0) > 0;
     if (SavedData::HasKey(KEY_CONSENT_TO_COLLECT_DATA))
