@@ -21,6 +21,7 @@ struct Settings {
     std::vector<std::string> configServerUrls;
     std::array<std::string, 3> accountBundlePrefixes{"com.pellimo.kids", "com.brindlecap", "com.toveroak"};
     float screenDpi = 96.0f;
+    std::optional<std::chrono::system_clock::time_point> clock;
 };
 
 Settings& settings() {
@@ -52,6 +53,10 @@ float Device::screenDpi() { return settings().screenDpi; }
 void Device::SetScreenDpi(float dpi) {
     if (dpi > 0) settings().screenDpi = dpi;
 }
+std::chrono::system_clock::time_point Device::now() {
+    return settings().clock.value_or(std::chrono::system_clock::now());
+}
+void Device::SetClock(std::optional<std::chrono::system_clock::time_point> fixed) { settings().clock = fixed; }
 void Device::Reset() { settings() = Settings{}; }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // the publisher's servers. All are settings in this one place, so the executable (from
 // its command line) and tests can change them.
 #include <array>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,11 @@ public:
     // Dots per inch of the screen (96 on a desktop monitor unless told).
     static float screenDpi();
     static void SetScreenDpi(float dpi);
+
+    // The local date and time: the system clock, unless a test set one. The system's count
+    // may be anything: before 1970, or wrapped round past its range (the year 2262).
+    static std::chrono::system_clock::time_point now();
+    static void SetClock(std::optional<std::chrono::system_clock::time_point> fixed);
 
     // Back to the built-in values (tests).
     static void Reset();

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 
@@ -28,6 +30,7 @@ std::string& assetsPath() {
 
 std::atomic<int> failedWriteCount{0};
 std::atomic<long long> simulatedFreeSpace{-1};
+std::atomic<int> simulatedDamagedWrites{0};
 
 thread_local int writeDepth = 0;
 
@@ -79,6 +82,12 @@ private:
 };
 
 void WriteAll(int fd, std::string_view text, const std::string& path) {
+    std::string damaged;
+    if (!text.empty() && simulatedDamagedWrites.load() > 0 && simulatedDamagedWrites.fetch_sub(1) > 0) {
+        damaged = text;
+        damaged[0] = static_cast<char>(damaged[0] ^ 0x20);
+        text = damaged;
+    }
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0) {
@@ -110,6 +119,65 @@ std::string ParentOf(const std::string& path) {
 void SyncDirectory(const std::string& dir) {
     Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+constexpr const char* kTempMark = ".tmp";
+constexpr size_t kTempSuffixLength = 6;
+
+// Random letters and digits for a temporary's name. Two writers that draw the same name
+// (a forked child shares the generator's state) are kept apart by the exclusive create.
+std::string RandomSuffix() {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 rng{std::random_device{}()};
+    std::string out(kTempSuffixLength, 'x');
+    uint64_t bits = rng() ^ (static_cast<uint64_t>(::getpid()) << 32);
+    for (char& c : out) {
+        c = kChars[bits % (sizeof kChars - 1)];
+        bits /= sizeof kChars - 1;
+    }
+    return out;
+}
+
+// "<path>.tmp.XXXXXX", the name a write in progress has.
+bool IsTemporaryName(std::string_view name) {
+    if (name.ends_with(kTempMark)) return name.size() > std::string_view(kTempMark).size();  // older builds
+    if (name.size() < kTempSuffixLength + 6) return false;
+    std::string_view suffix = name.substr(name.size() - kTempSuffixLength);
+    std::string_view mark = name.substr(name.size() - kTempSuffixLength - 5, 5);
+    return mark == ".tmp." && std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// A new file beside `path` that nothing else has opened: created exclusively, so neither a
+// leftover nor a link planted under the same name is ever written through.
+struct Temporary {
+    std::string name;
+    int fd = -1;
+};
+
+Temporary CreateTemporary(const std::string& path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = path + kTempMark + "." + RandomSuffix();
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return {std::move(name), fd};
+        if (errno != EEXIST) Fail("cannot create", name);
+    }
+    Fail("cannot create a temporary for", path, EEXIST);
+}
+
+// The text in a flushed new temporary beside `path`; nothing is left when it fails.
+Temporary WriteTemporary(const std::string& path, std::string_view text) {
+    Temporary temp = CreateTemporary(path);
+    Fd fd(temp.fd);
+    try {
+        WriteAll(fd.get(), text, temp.name);
+        if (::fsync(fd.get()) != 0) Fail("cannot flush", temp.name);
+        if (::close(fd.release()) != 0) Fail("cannot close", temp.name);
+    } catch (const FileError&) {
+        ::unlink(temp.name.c_str());
+        throw;
+    }
+    temp.fd = -1;
+    return temp;
 }
 
 }  // namespace
@@ -176,7 +244,7 @@ std::string FileSystem::ReadText(const std::string& path) {
 
 void FileSystem::WriteText(const std::string& path, std::string_view text, bool durable) {
     CountingFailure([&] {
-        Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644));
+        Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (fd.get() < 0) Fail("cannot create", path);
         RequireRegular(fd.get(), path, "cannot write");
         try {
@@ -190,16 +258,28 @@ void FileSystem::WriteText(const std::string& path, std::string_view text, bool 
     });
 }
 
-void FileSystem::WriteAtomic(const std::string& path, std::string_view text) {
+void FileSystem::WriteAtomic(const std::string& path, std::string_view text, bool syncFolder) {
     CountingFailure([&] {
-        const std::string temp = path + ".tmp";
-        WriteText(temp, text, true);
-        if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Temporary temp = WriteTemporary(path, text);
+        // A rename replaces whatever is at `path`, a link included, without following it.
+        if (::rename(temp.name.c_str(), path.c_str()) != 0) {
             int err = errno;
-            ::unlink(temp.c_str());
+            ::unlink(temp.name.c_str());
             Fail("cannot replace", path, err);
         }
-        SyncDirectory(ParentOf(path));
+        if (syncFolder) SyncDirectory(ParentOf(path));
+    });
+}
+
+void FileSystem::WriteWithBackup(const std::string& path, std::string_view text, const std::string& backup) {
+    CountingFailure([&] {
+        Temporary temp = WriteTemporary(path, text);
+        try {
+            ReplaceWithBackup(temp.name, path, backup);
+        } catch (const FileError&) {
+            ::unlink(temp.name.c_str());
+            throw;
+        }
     });
 }
 
@@ -242,9 +322,15 @@ void FileSystem::ReplaceWithBackup(const std::string& source, const std::string&
 // A second name for `file`, renamed over the old backup: the old backup stays until the new
 // one takes its place.
 void FileSystem::KeepAsBackup(const std::string& file, const std::string& backup) {
-    const std::string fresh = backup + ".tmp";
-    ::unlink(fresh.c_str());
-    if (::link(file.c_str(), fresh.c_str()) != 0) {
+    // A name of its own: link() never replaces what is there, so a second writer's or a
+    // planted name only makes us draw another.
+    std::string fresh;
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        fresh = backup + kTempMark + "." + RandomSuffix();
+        err = ::link(file.c_str(), fresh.c_str()) == 0 ? 0 : errno;
+    }
+    if (err != 0) {
         Copy(file, backup);  // no hard links here: an atomic copy also renames over
         return;
     }
@@ -253,6 +339,70 @@ void FileSystem::KeepAsBackup(const std::string& file, const std::string& backup
         ::unlink(fresh.c_str());
         Fail("cannot keep backup", backup, err);
     }
+    // A rename between two names of one file does nothing: the backup was this file already.
+    ::unlink(fresh.c_str());
+}
+
+std::string FileSystem::SetAside(const std::string& path, const std::string& suffix, int limit) {
+    std::string aside;
+    CountingFailure([&] {
+        for (int n = 1; n <= std::max(limit, 1); ++n) {
+            aside = path + suffix + (n == 1 ? "" : "." + std::to_string(n));
+            struct stat st {};
+            if (::lstat(aside.c_str(), &st) != 0 && errno == ENOENT) break;
+        }
+        // Over a link or a leftover under that name, never through it.
+        if (::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot set aside " + path + " as", aside);
+        SyncDirectory(ParentOf(path));
+    });
+    return aside;
+}
+
+int FileSystem::RemoveLeftoverTemporaries(const std::string& dir, int depth) {
+    using std::filesystem::file_type;
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        std::error_code typeError;
+        const file_type type = it->symlink_status(typeError).type();
+        if (typeError) continue;
+        if (type == file_type::directory) {
+            if (depth > 0) removed += RemoveLeftoverTemporaries(it->path().string(), depth - 1);
+            continue;
+        }
+        if (type != file_type::regular && type != file_type::symlink) continue;
+        if (IsTemporaryName(it->path().filename().string()) && ::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::vector<std::string> FileSystem::ForeignLinks(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> foreign;
+    std::error_code ec;
+    const fs::path root = fs::canonical(dir, ec);
+    if (ec) return foreign;
+    // The game's files lie at most two folders down (Data/<type>/<key>.data); a little more
+    // depth costs nothing, an endless folder is not searched to its end.
+    constexpr int kMaxDepth = 4;
+    constexpr int kMaxEntries = 100000;
+    int seen = 0;
+    for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator() && seen < kMaxEntries; it.increment(ec), ++seen) {
+        if (it.depth() >= kMaxDepth) it.disable_recursion_pending();
+        std::error_code typeError;
+        if (!it->is_symlink(typeError)) continue;
+        // Where the link leads, as far as that exists (a link to a missing file leads there too).
+        std::error_code resolveError;
+        fs::path target = fs::read_symlink(it->path(), resolveError);
+        if (!resolveError && target.is_relative()) target = it->path().parent_path() / target;
+        if (!resolveError) target = fs::weakly_canonical(target, resolveError);
+        if (!resolveError && fs::is_symlink(fs::symlink_status(target))) resolveError = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        const bool inside = !resolveError && std::mismatch(root.begin(), root.end(), target.begin(), target.end()).first == root.end();
+        if (!inside) foreign.push_back(it->path().string());
+    }
+    return foreign;
 }
 
 std::string FileSystem::WritableProblem(const std::string& dir) {
@@ -286,5 +436,7 @@ void FileSystem::CountFailedWrite() { ++failedWriteCount; }
 void FileSystem::ResetFailedWrites() { failedWriteCount = 0; }
 
 void FileSystem::SimulateFreeSpace(long long bytes) { simulatedFreeSpace = bytes; }
+
+void FileSystem::SimulateDamagedWrites(int count) { simulatedDamagedWrites = count; }
 
 }  // namespace engine

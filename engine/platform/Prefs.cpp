@@ -1,6 +1,9 @@
 #include "engine/platform/Prefs.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <stdexcept>
 #include <map>
 #include <memory>
 
@@ -34,6 +37,51 @@ std::string& path() {
 }
 
 std::string FilePath() { return FileSystem::Combine(path(), Prefs::kFileName); }
+std::string BackupPath() { return FileSystem::Combine(path(), Prefs::kBackupFileName); }
+
+enum class Read { Loaded, Missing, SetAside, Unreadable };
+
+// One preference file into `values`. A file too big or not understood is moved aside (its
+// bytes kept) so that saving can go on; one that cannot be read stays where it is.
+Read ReadFile(const std::string& file, std::map<std::string, std::string>& values) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return Read::Missing;
+    const long long size = FileSystem::FileSize(file);
+    const bool huge = size > Prefs::kMaxLoadBytes;
+    std::string problem;
+    if (!huge) {
+        std::string text;
+        try {
+            text = FileSystem::ReadText(file);
+        } catch (const std::exception& e) {
+            // It may hold the only copy of the mirror: keep it, play on in memory.
+            Log::Error(std::string("Prefs: ") + e.what() + "; kept, and not saved over this session");
+            return Read::Unreadable;
+        }
+        try {
+            auto j = nlohmann::json::parse(text);
+            if (!j.is_object()) throw std::runtime_error("not a JSON object");
+            for (auto& [key, value] : j.items()) {
+                if (value.is_string()) values[key] = value.get<std::string>();
+            }
+            return Read::Loaded;
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+    }
+    // Not a preference file as we write it: set aside rather than load (a huge one would
+    // freeze the start) or save over.
+    const std::string why = huge ? std::to_string(size) + " bytes" : "unreadable (" + problem + ")";
+    try {
+        const std::string aside = FileSystem::SetAside(file, huge ? ".oversized" : Prefs::kCorruptSuffix,
+                                                       huge ? 1 : Prefs::kMaxCorruptCopies);
+        Log::Error("Prefs: " + file + " is " + why + "; not loaded, kept as " + aside);
+        return Read::SetAside;
+    } catch (const std::exception& e) {
+        Log::Error("Prefs: " + file + " is " + why + "; not loaded, and kept where it is: " + e.what());
+        return Read::Unreadable;
+    }
+}
 
 Store& Loaded() {
     Store& s = store();
@@ -43,38 +91,15 @@ Store& Loaded() {
     s.keepFile = false;
     s.refused = false;
     s.values.clear();
-    const std::string path = FilePath();
-    if (!FileSystem::Exists(path)) return s;
-    const long long size = FileSystem::FileSize(path);
-    if (size > Prefs::kMaxLoadBytes) {
-        // Not a preference file of ours: set aside rather than load (it would freeze the start).
-        try {
-            FileSystem::Rename(path, path + ".oversized");
-            Log::Error("Prefs: " + path + " is " + std::to_string(size) + " bytes; not loaded, kept as " + path +
-                       ".oversized");
-        } catch (const std::exception& e) {
-            s.keepFile = true;
-            Log::Error("Prefs: " + path + " is " + std::to_string(size) + " bytes; not loaded: " + e.what());
-        }
-        return s;
-    }
-    std::string text;
-    try {
-        text = FileSystem::ReadText(path);
-    } catch (const std::exception& e) {
-        // It may hold the only copy of the mirror: keep it, play on in memory.
-        s.keepFile = true;
-        Log::Error(std::string("Prefs: ") + e.what() + "; kept, and not saved over this session");
-        return s;
-    }
-    try {
-        auto j = nlohmann::json::parse(text);
-        for (auto& [key, value] : j.items()) {
-            if (value.is_string()) s.values[key] = value.get<std::string>();
-        }
-    } catch (const std::exception& e) {
-        // A broken file must not stop the game; the owners of the values have their own files.
-        Log::Warning("Prefs: ignoring unreadable " + path + ": " + e.what());
+    const Read main = ReadFile(FilePath(), s.values);
+    if (main == Read::Loaded) return s;
+    s.keepFile = main == Read::Unreadable;
+    // Whatever the main file's trouble, the copy it last replaced still has the values.
+    std::map<std::string, std::string> saved;
+    if (ReadFile(BackupPath(), saved) == Read::Loaded && !saved.empty()) {
+        s.values = std::move(saved);
+        if (main != Read::Missing) Log::Error("Prefs: values recovered from " + BackupPath());
+        s.dirty = true;  // a main file again at the next save
     }
     return s;
 }
@@ -165,10 +190,10 @@ void Prefs::Write(bool now) {
     s.dirty = false;
     // The text is built here; a writer thread only gets the finished bytes.
     auto text = std::make_shared<const std::string>(FileText(s.values));
-    FileWriter::Job job = [dir = path(), file = FilePath(), text]() -> std::string {
+    FileWriter::Job job = [dir = path(), file = FilePath(), backup = BackupPath(), text]() -> std::string {
         try {
             FileSystem::CreateDirectory(dir);
-            FileSystem::WriteAtomic(file, *text);
+            FileSystem::WriteWithBackup(file, *text, backup);
             return "";
         } catch (const std::exception& e) {
             return e.what();

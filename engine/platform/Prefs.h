@@ -1,7 +1,12 @@
 #pragma once
 // Prefs: the preference store. String values under string keys, kept in memory and
-// written to "prefs.json" when Save is called. It lives where the platform keeps
-// preferences, apart from the writable data folder, so that losing that folder keeps it.
+// written to "prefs.json" when Save is called, the file it replaces kept as
+// "prefs_backup.json". It lives where the platform keeps preferences, apart from the
+// writable data folder, so that losing that folder keeps it.
+//
+// A file that cannot be understood is moved aside as "prefs.json.corrupt" (bytes kept, a
+// few such copies each under its own name) and the values come from the backup; one that
+// cannot be read at all is left in place and never saved over that session.
 #include <optional>
 #include <string>
 
@@ -10,6 +15,9 @@ namespace engine {
 class Prefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
+    static constexpr const char* kBackupFileName = "prefs_backup.json";
+    static constexpr const char* kCorruptSuffix = ".corrupt";
+    static constexpr int kMaxCorruptCopies = 10;
     // A file larger than this is not loaded but set aside (name + ".oversized").
     static constexpr long long kMaxLoadBytes = 4 << 20;
 

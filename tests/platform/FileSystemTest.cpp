@@ -101,15 +101,39 @@ TEST_F(PrefsTest, SavedValuesSurviveAReloadAndUnsavedOnesDoNot) {
     EXPECT_FALSE(Prefs::HasKey("a"));
 }
 
-TEST_F(PrefsTest, BrokenFileStartsEmptyInsteadOfFailing) {
-    FileSystem::CreateDirectory(prefs);
-    FileSystem::WriteText(prefs + "/" + Prefs::kFileName, "{\"a\": \"1\", broken");
-    Prefs::Reload();
-    EXPECT_FALSE(Prefs::HasKey("a"));
-    Prefs::SetString("a", "2");
+TEST_F(PrefsTest, ADamagedFileIsKeptAsideAndTheValuesComeFromTheFileItReplaced) {
+    const std::string file = prefs + "/" + Prefs::kFileName;
+    Prefs::SetString("player_id", "123ABC");
     Prefs::Save();
+    Prefs::SetString("session_num", "7");
+    Prefs::Save();  // the first file is the backup now
+    const std::string good = FileSystem::ReadText(file);
+    const std::string damages[] = {"{\"player_id\": \"1\", broken", good.substr(0, good.size() / 2), "", "[1]",
+                                   good + "x"};
+    int copies = 0;
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged);
+        FileSystem::WriteText(file, damaged);
+        Prefs::Reload();
+        // The backup is one save behind: the id is there, the later session count is not.
+        EXPECT_EQ(Prefs::GetString("player_id"), "123ABC");
+        ++copies;
+        const std::string aside = file + Prefs::kCorruptSuffix + (copies == 1 ? "" : "." + std::to_string(copies));
+        EXPECT_EQ(FileSystem::ReadText(aside), damaged);
+        // Saving goes on, into a new main file; the backup stays a good one.
+        Prefs::SetString("session_num", "8");
+        Prefs::Save();
+        Prefs::Reload();
+        EXPECT_EQ(Prefs::GetString("session_num"), "8");
+        Prefs::SetString("session_num", "9");
+        Prefs::Save();
+    }
+    // Main and backup both damaged: nothing to recover from, and both are kept.
+    FileSystem::WriteText(file, "x");
+    FileSystem::WriteText(prefs + "/" + Prefs::kBackupFileName, "y");
     Prefs::Reload();
-    EXPECT_EQ(Prefs::GetString("a"), "2");
+    EXPECT_FALSE(Prefs::HasKey("player_id"));
+    EXPECT_EQ(FileSystem::ReadText(prefs + "/" + Prefs::kBackupFileName + Prefs::kCorruptSuffix), "y");
 }
 
 TEST_F(PrefsTest, StoreLivesInItsOwnFolderApartFromTheDataFolder) {
@@ -158,12 +182,20 @@ TEST_F(FileSystemTest, ReplaceWithBackupRenamesTheNewBackupOverTheOldOne) {
     FileSystem::WriteText(File("temp"), "new");
     FileSystem::ReplaceWithBackup(File("temp"), File("main"), File("backup"));
     EXPECT_EQ(FilesIn(data), (std::vector<std::string>{"backup", "main"}));
-    // A backup temporary left by a killed save is taken over, not in the way.
+    // Temporaries left by killed saves (of this build and of older ones) are not in the way,
+    // and the start's clean-up removes them, and nothing else.
     FileSystem::WriteText(File("backup.tmp"), "stale");
+    FileSystem::WriteText(File("backup.tmp.Ab3xY9"), "stale");
     FileSystem::WriteText(File("temp"), "newer");
     FileSystem::ReplaceWithBackup(File("temp"), File("main"), File("backup"));
     EXPECT_EQ(FileSystem::ReadText(File("backup")), "new");
-    EXPECT_EQ(FilesIn(data), (std::vector<std::string>{"backup", "main"}));
+    FileSystem::WriteText(File("keep.tmp.toolong"), "x");
+    FileSystem::CreateDirectory(File("Data/Player"));
+    FileSystem::WriteText(File("Data/Player/player_data.data.tmp.q1w2e3"), "stale");
+    EXPECT_EQ(FileSystem::RemoveLeftoverTemporaries(data), 2);
+    EXPECT_EQ(FilesIn(data), (std::vector<std::string>{"Data", "backup", "keep.tmp.toolong", "main"}));
+    EXPECT_EQ(FileSystem::RemoveLeftoverTemporaries(data, 2), 1);
+    EXPECT_TRUE(FilesIn(File("Data/Player")).empty());
 }
 
 TEST_F(FileSystemTest, NamedPipesAndDevicesAreRefusedNotWaitedOn) {

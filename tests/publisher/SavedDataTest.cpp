@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Prefs.h"
 #include "publisher/LocalServer.h"
+#include "publisher/LogCapture.h"
 #include "publisher/TempDataFolder.h"
 #include "sdk/FirebaseAnalytics.h"
 #include "src/publisher/storage/MathUtils.h"
@@ -128,6 +131,38 @@ TEST_F(SavedDataTest, RestartRaisesTheSessionAndKeepsEverythingElse) {
     EXPECT_EQ(SavedData::GetInt("coins", 0), 42);
     Restart();
     EXPECT_EQ(SavedData::session_num(), 3);
+}
+
+TEST_F(SavedDataTest, AClockBefore1970OrPastItsRangeGivesAWellFormedIdAndNoNegativeTime) {
+    using std::chrono::system_clock;
+    const system_clock::time_point clocks[] = {
+        system_clock::time_point(std::chrono::milliseconds(-877)),  // 1969-12-31 23:59:59.123
+        system_clock::time_point(system_clock::duration(-1)),
+        system_clock::time_point::min() + system_clock::duration(1),  // past 2262, wrapped round
+        system_clock::time_point(std::chrono::milliseconds(5)),
+    };
+    for (const auto& clock : clocks) {
+        SCOPED_TRACE(clock.time_since_epoch().count());
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(prefs);
+        engine::Device::SetClock(clock);
+        Restart();
+        EXPECT_GE(SavedData::first_launch_timestamp(), 0.0);
+        const std::string& id = SavedData::player_id();
+        ASSERT_EQ(id.size(), 16u) << id;
+        EXPECT_TRUE(std::all_of(id.begin(), id.begin() + 3, [](char c) { return c >= '0' && c <= '9'; })) << id;
+        EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(c) || std::isupper(c); })) << id;
+    }
+    engine::Device::SetClock(std::nullopt);
+}
+
+TEST_F(SavedDataTest, ASessionCountAtTheLargestIntStaysThere) {
+    SavedData::Init();
+    FileSystem::WriteText(Main(), SavedData::AddPadding(SavedData::BuildText(
+                                      {{{"player_id", SavedData::player_id()}, {"session_num", "2147483647"}}})));
+    Restart();
+    EXPECT_EQ(SavedData::session_num(), std::numeric_limits<int>::max());
+    EXPECT_EQ(SavedData::NextCount(-5), -4);
 }
 
 TEST_F(SavedDataTest, PlayTimeIsSavedRoundedHalvesToEven) {
@@ -266,6 +301,34 @@ TEST_F(SavedDataTest, AllFilesUnreadableIsReportedAsParseFailure) {
     EXPECT_EQ(SavedData::GetInt("coins", 0), 42);
 }
 
+TEST_F(SavedDataTest, WithEveryStoreFileBadTheIdAndSessionComeFromWhicheverPreferenceCopySurvives) {
+    for (bool preferenceFileBad : {false, true}) {
+        SCOPED_TRACE(preferenceFileBad ? "preference file bad too: its backup" : "preference file");
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(prefs);
+        Restart();
+        const std::string id = SavedData::player_id();
+        SavedData::SetInt("coins", 42);
+        SavedData::Save();  // as at quit
+        Restart();
+        SavedData::Save();
+        ASSERT_EQ(SavedData::session_num(), 2);
+        for (const std::string& path : {Main(), Temp(), Backup()}) FileSystem::WriteText(path, "not json");
+        const std::string preferenceFile = prefs + "/" + Prefs::kFileName;
+        if (preferenceFileBad) FileSystem::WriteText(preferenceFile, "{\"player_id\":");
+        Restart();
+        EXPECT_FALSE(SavedData::first_run());
+        EXPECT_EQ(SavedData::player_id(), id);
+        // The preference backup is the copy before the last preference save, made before this
+        // session's count was written: one session behind, never a new player.
+        EXPECT_EQ(SavedData::session_num(), preferenceFileBad ? 2 : 3);
+        EXPECT_EQ(SavedData::GetInt("coins", 0), 42);
+        if (preferenceFileBad) {
+            EXPECT_EQ(FileSystem::ReadText(preferenceFile + Prefs::kCorruptSuffix), "{\"player_id\":");
+        }
+    }
+}
+
 TEST_F(SavedDataTest, LosingTheWholeDataFolderKeepsThePreferenceMirror) {
     SavedData::Init();
     SavedData::SetInt("coins", 42);
@@ -312,6 +375,32 @@ TEST_F(SavedDataTest, ValidationKeepsTheMainFileWhenTheWrittenCopyIsBad) {
     EXPECT_FALSE(SavedData::IsJsonFileValid(Temp()));
     EXPECT_EQ(FileSystem::ReadText(Main()), before);
     EXPECT_EQ(SavedData::error_counter(), 2);
+}
+
+TEST_F(SavedDataTest, ASaveWhoseWrittenCopyFailsItsCheckIsAFailedWriteAndAWarning) {
+    SavedData::Init();
+    SavedData::SetInt("coins", 1);
+    SavedData::Save();
+    const std::string before = FileSystem::ReadText(Main());
+    for (bool now : {true, false}) {
+        SCOPED_TRACE(now ? "Save" : "autosave");
+        testing_support::LogCapture log;
+        const int failed = FileSystem::failedWrites();
+        SavedData::SetInt("coins", 2);
+        FileSystem::SimulateDamagedWrites(1);
+        if (now) {
+            SavedData::Save();
+        } else {
+            SavedData::SaveInBackground();
+            engine::FileWriter::Wait();
+        }
+        FileSystem::SimulateDamagedWrites(0);
+        EXPECT_EQ(FileSystem::ReadText(Main()), before);
+        EXPECT_EQ(FileSystem::failedWrites(), failed + 1);
+        EXPECT_TRUE(std::any_of(log.warnings.begin(), log.warnings.end(), [](const std::string& line) {
+            return line.starts_with("SavedData::IsJsonFileValid: ");
+        })) << "no warning";
+    }
 }
 
 namespace {

@@ -61,7 +61,7 @@ std::string TempPath() { return InFolder(FileSystem::DataPath(), SavedData::SAVE
 std::string BackupPath() { return InFolder(FileSystem::DataPath(), SavedData::SAVED_DATA_FILE_BACKUP); }
 
 void Report(const std::string& message) {
-    engine::Log::Info(message);
+    engine::Log::Warning(message);
     SavedData::SendError(message);
 }
 
@@ -105,7 +105,9 @@ size_t CharCount(const std::string& text) {
 
 std::string PlayerId() {
     using namespace std::chrono;
-    auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000;
+    // A clock before 1970 counts down from it: the millisecond is still three digits.
+    auto ms = duration_cast<milliseconds>(engine::Device::now().time_since_epoch()).count() % 1000;
+    if (ms < 0) ms += 1000;
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%03d", static_cast<int>(ms));
     // Not the engine's seedable generator: a fixed --seed must not give every install one id.
@@ -120,9 +122,10 @@ std::string PlayerId() {
     return id;
 }
 
+// Never negative: a clock set before 1970, or wrapped round past 2262, gives 0.
 double SecondsSince1970() {
     using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
+    return std::max(0.0, duration<double>(engine::Device::now().time_since_epoch()).count());
 }
 
 int RoundHalfEven(double seconds) {
@@ -197,11 +200,18 @@ struct StoreWrite {
     std::string operator()() const {
         try {
             FileSystem::CreateDirectory(folder);
-            FileSystem::WriteText(temp, *bytes, true);
+            // Written under a name of its own and renamed into place, so a link planted at
+            // the temporary's name is replaced, never written through; the replace below
+            // flushes the folder.
+            FileSystem::WriteAtomic(temp, *bytes, false);
         } catch (const std::exception& e) {
             return std::string("SavedData::SaveToFile: ") + e.what();
         }
-        if (std::string error = ValidationError(temp); !error.empty()) return error;
+        if (std::string error = ValidationError(temp); !error.empty()) {
+            // Nothing was kept: as much a failed write as a full disk.
+            FileSystem::CountFailedWrite();
+            return error;
+        }
         try {
             if (FileSystem::Exists(main)) {
                 FileSystem::ReplaceWithBackup(temp, main, backup);
@@ -252,7 +262,7 @@ void SavedData::Init() {
     } else {
         first_run_ = false;
         player_id_ = GetString("player_id", "");
-        session_num_ = GetInt("session_num", 0) + 1;
+        session_num_ = NextCount(GetInt("session_num", 0));
         total_play_time_ = GetInt("total_play_time", 0);
         first_launch_timestamp_ = GetDouble("first_launch_timestamp", 0);
         first_launch_version_code_ = GetInt("first_launch_version_code", 0);
@@ -289,6 +299,8 @@ bool SavedData::HasKey(const std::string& key) {
     if (!initialized_) Init();
     return (pairs() && pairs()->Find(key)) || Prefs::HasKey(key);
 }
+
+int SavedData::NextCount(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 
 void SavedData::SetInt(const std::string& key, int val) { Put(key, std::to_string(val)); }
 

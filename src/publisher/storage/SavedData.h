@@ -31,6 +31,8 @@ public:
     static void Init();
     static bool HasKey(const std::string& key);
     static void SetInt(const std::string& key, int val);
+    // A stored counter's next value: one more, held at the largest int instead of wrapping.
+    static int NextCount(int count);
     static int GetInt(const std::string& key, int default_val);
     static void SetDouble(const std::string& key, double val);
     static double GetDouble(const std::string& key, double default_val);
