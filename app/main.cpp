@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/Content.h"
@@ -16,10 +17,14 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Alert.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiLocate.h"
@@ -74,6 +79,52 @@ void ReportUnusableFolders(const std::string& dataDir, const std::string& assets
     if (std::string problem = engine::FileSystem::PackagedDataProblem(assetsDir); !problem.empty()) {
         engine::Log::Warning("hairsalon: assets folder: " + problem + "; built-in defaults are used");
     }
+}
+
+// Exit codes of a run that refuses its folders before touching them.
+constexpr int kFolderInUse = 4;
+constexpr int kFolderHoldsForeignLinks = 5;
+
+// Says why the run ends: on stderr, and in a window run also in a dialog.
+int Refuse(bool headless, int code, const std::string& message) {
+    std::fprintf(stderr, "hairsalon: %s\n", message.c_str());
+    if (!headless) engine::Alert::Show("Hair Salon", message);
+    return code;
+}
+
+// The folders the run writes in, made safe to write: none holds a link leading elsewhere
+// (a write would land outside it), and no other game runs on them (two games would
+// overwrite each other's progress). 0 when the run may go on, else the exit code, and then
+// nothing has been written in them.
+int GuardFolders(bool headless, const std::string& dataDir, const std::string& prefsDir) {
+    for (const auto& [what, dir] : {std::pair{"data", dataDir}, std::pair{"preference", prefsDir}}) {
+        std::vector<std::string> links = engine::FileSystem::ForeignLinks(dir);
+        if (links.empty()) continue;
+        std::string names;
+        for (size_t i = 0; i < links.size() && i < 3; ++i) names += (i ? ", " : "") + links[i];
+        if (links.size() > 3) names += ", ...";
+        return Refuse(headless, kFolderHoldsForeignLinks,
+                      std::string("the ") + what + " folder " + dir + " holds links that lead outside it (" + names +
+                          "); it is not used. Remove them and start again.");
+    }
+    for (const auto& [what, dir] : {std::pair{"data", dataDir}, std::pair{"preference", prefsDir}}) {
+        std::string problem;
+        switch (engine::InstanceLock::Acquire(dir, problem)) {
+            case engine::InstanceLock::Result::Held: break;
+            case engine::InstanceLock::Result::InUse:
+                return Refuse(headless, kFolderInUse,
+                              std::string("another Hair Salon is already running on the ") + what + " folder " + dir +
+                                  "; this one ends without touching it.");
+            case engine::InstanceLock::Result::Unavailable:
+                // An unusable folder is reported on its own; there is nothing to guard in it.
+                engine::Log::Warning(std::string("hairsalon: no lock on the ") + what + " folder: " + problem);
+                break;
+        }
+    }
+    // Ours alone now: what a killed earlier run was in the middle of writing can go.
+    engine::FileSystem::RemoveLeftoverTemporaries(dataDir, 2);
+    engine::FileSystem::RemoveLeftoverTemporaries(prefsDir);
+    return 0;
 }
 
 // --config-server URL, at most twice: web addresses only, each base ending in a slash.
@@ -144,6 +195,8 @@ int main(int argc, char** argv) {
                    "Base URL of a stand-in of the publisher's servers: every service of the run reports there");
     cli.add_option("--theme", theme, "Salon theme for the whole run, one of " + ThemeNames());
     CLI11_PARSE(cli, argc, argv);
+    // From here on an end requested by the system saves first, as closing the window does.
+    engine::QuitSignals::Install();
     const int themeForRun = theme.empty() ? -1 : hairsalon::ThemeController::ThemeFromName(theme);
     if (!theme.empty() && themeForRun < 0) {
         std::fprintf(stderr, "hairsalon: --theme must be one of %s, not \"%s\"\n", ThemeNames().c_str(),
@@ -185,6 +238,7 @@ int main(int argc, char** argv) {
     engine::FileSystem::SetAssetsPath(assetsDir);
     engine::Prefs::SetPath(prefsDir);
     ReportUnusableFolders(dataDir, assetsDir, prefsDir);
+    if (const int refused = GuardFolders(headless, dataDir, prefsDir); refused != 0) return refused;
     engine::Random::Seed(seed);
     hairsalon::DataManager::SetAuthoringEnvironment(authoring);
     if (themeForRun >= 0) hairsalon::ThemeController::themeForRun = themeForRun;
@@ -210,11 +264,18 @@ int main(int argc, char** argv) {
     hairsalon::InstallPublisherServices();
     hairsalon::Pellimo::Create();
     engine::SceneManager::LoadSceneNow(start);
+    engine::App::AddFrameStartHook([] {
+        if (engine::QuitSignals::requested()) engine::App::Quit();
+    });
     int code = app.Run(script ? &*script : nullptr);
+    if (const int number = engine::QuitSignals::signal(); number != 0) {
+        engine::Log::Info("hairsalon: signal " + std::to_string(number) + ": saving and quitting");
+    }
     // Everything the player did is on disk before the window goes.
     hairsalon::GameManager::SaveOnLeaving();
     hairsalon::Pellimo::OnApplicationQuit();
     engine::Prefs::Save();
+    engine::FileWriter::Wait();
     engine::Http::Shutdown();
     if (!screenshot.empty() && !app.renderer()->SaveScreenshot(screenshot)) code = code ? code : 1;
     if (script && script->failed()) std::fprintf(stderr, "hairsalon: %s\n", script->error().c_str());

@@ -3,6 +3,10 @@
 // folder of the test's own, and reads back what it saved.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -37,6 +41,43 @@ protected:
                                 path + "' --data-dir '" + root + "/data' --prefs-dir '" + root + "/prefs' --screenshot '" + root + "/" +
                                 name + ".png' > '" + root + "/" + name + ".log' 2>&1";
         return std::system(cmd.c_str());
+    }
+
+    // Starts one headless run like Run, in the folder `dir` below the test's (its screenshots
+    // and log land there), and returns at once with the game's process id.
+    pid_t Start(const std::string& options, const std::string& script, const std::string& dir) const {
+        const std::string path = script.starts_with("/") ? script : kScripts + script;
+        const std::string cwd = root + "/" + dir;
+        std::filesystem::create_directories(cwd);
+        const std::string cmd = "cd '" + cwd + "' && exec '" + kBinary + "' --headless " + options + " --script '" +
+                                path + "' --data-dir '" + root + "/data' --prefs-dir '" + root + "/prefs' > '" + cwd +
+                                "/run.log' 2>&1";
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        return pid;
+    }
+    // The exit code of a started run once it ends; -1 when a signal ended it, -2 when it is
+    // still running after `seconds` (it is then killed).
+    static int Finish(pid_t pid, double seconds = 120) {
+        int status = 0;
+        for (int waited = 0; waited < seconds * 100; ++waited) {
+            if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            ::usleep(10000);
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return -2;
+    }
+    // Waits up to `seconds` for a file a run writes (a screenshot marks how far it got).
+    static bool AppearsWithin(const std::string& path, double seconds) {
+        for (int waited = 0; waited < seconds * 100; ++waited) {
+            if (std::filesystem::exists(path)) return true;
+            ::usleep(10000);
+        }
+        return false;
     }
 
     template <class T>

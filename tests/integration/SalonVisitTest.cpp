@@ -3,11 +3,14 @@
 // the hair the first one saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "integration/HeadlessRun.h"
@@ -23,6 +26,8 @@ struct Box {
 };
 constexpr Box kHair{530, 190, 750, 410};
 constexpr Box kFace{575, 245, 705, 335};
+// Below her cheeks the hair hangs to her shoulders; the scissors sweep across above that.
+constexpr Box kLower{520, 350, 760, 440};
 
 // Hair pixels: her honey-caramel (and its wet and dry tints) is red well over green
 // over blue; the lilac fur, the pink chair, the gold frame and the bottles are not.
@@ -132,8 +137,6 @@ protected:
 
 TEST_F(SalonToolsTest, ScissorsGrowerSprayTexturesAndAnEmptySupplyThenTheNextVisitShowsTheSameHair) {
     ASSERT_EQ(Visit("salon_tools.txt", "tools"), 0) << "see " << root << "/tools.log";
-    // Below her cheeks the hair hangs to her shoulders; the scissors sweep across above that.
-    constexpr Box kLower{520, 350, 760, 440};
     constexpr Box kAround{360, 60, 1000, 640};
     const int before = Measure("tools_before.png", kLower).count;
     const int cut = Measure("tools_cut.png", kLower).count;
@@ -171,4 +174,71 @@ TEST_F(SalonToolsTest, ScissorsGrowerSprayTexturesAndAnEmptySupplyThenTheNextVis
     std::filesystem::rename(root + "/data", root + "/data_visited");
     ASSERT_EQ(Visit("salon_revisit.txt", "fresh"), 0) << "see " << root << "/fresh.log";
     EXPECT_EQ(Count("revisit.png", kHair, IsBlue), 0);
+}
+
+// A run the system ends (SIGTERM at shutdown) saves like one whose window is closed: the
+// cut, made after the last periodic save, is there on the next visit.
+TEST_F(SalonVisitTest, ARunEndedBySigtermRightAfterACutExitsCleanlyAndTheNextVisitShowsTheCut) {
+    const pid_t game = Start("--scene HairstylingScene", "salon_cut_hold.txt", "term");
+    ASSERT_TRUE(AppearsWithin(root + "/term/hold_cut.png", 120)) << "see " << root << "/term/run.log";
+    ASSERT_EQ(::kill(game, SIGTERM), 0);
+    ASSERT_EQ(Finish(game), 0) << "see " << root << "/term/run.log";
+    const int cut = Measure("term/hold_cut.png", kLower).count;
+
+    ASSERT_EQ(Visit("salon_revisit.txt", "revisit"), 0) << "see " << root << "/revisit.log";
+    std::filesystem::rename(root + "/revisit.png", root + "/restored.png");
+    std::filesystem::rename(root + "/data", root + "/data_cut");
+    ASSERT_EQ(Visit("salon_revisit.txt", "fresh"), 0) << "see " << root << "/fresh.log";
+    const int uncut = Measure("revisit.png", kLower).count;
+    ASSERT_GT(uncut, 3000);
+    EXPECT_LT(cut, uncut / 2) << "the script did not cut";
+    EXPECT_LT(Measure("restored.png", kLower).count, uncut / 2) << "the cut was lost with the run";
+}
+
+// Two games on one folder would overwrite each other's progress: whichever starts second
+// refuses at once and writes nothing, and the first plays on and keeps its saves.
+TEST_F(SalonVisitTest, OfTwoGamesStartedTogetherOnOneFolderOneRefusesAndTheOtherKeepsItsSaves) {
+    const pid_t games[] = {Start("--scene HairstylingScene", "salon_cut_hold.txt", "a"),
+                           Start("--scene HairstylingScene", "salon_cut_hold.txt", "b")};
+    // The one that refuses ends within moments; the other holds on until told to quit.
+    int refused = -1, codes[2] = {-3, -3};
+    for (int waited = 0; waited < 6000 && refused < 0; ++waited) {
+        for (int i = 0; i < 2; ++i) {
+            int status = 0;
+            if (::waitpid(games[i], &status, WNOHANG) == games[i]) {
+                codes[i] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                refused = i;
+            }
+        }
+        ::usleep(10000);
+    }
+    ASSERT_GE(refused, 0) << "neither game refused";
+    const int first = 1 - refused;
+    const std::string firstDir = first == 0 ? "a" : "b", secondDir = refused == 0 ? "a" : "b";
+    EXPECT_EQ(codes[refused], 4);
+    EXPECT_NE(engine::FileSystem::ReadText(root + "/" + secondDir + "/run.log").find("already running"),
+              std::string::npos);
+    ASSERT_TRUE(AppearsWithin(root + "/" + firstDir + "/hold_cut.png", 120)) << "see " << root << "/" << firstDir;
+
+    // A third, started while the first plays, leaves every byte of the folders as it was.
+    auto snapshot = [this] {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const char* dir : {"/data", "/prefs"})
+            for (const auto& e : std::filesystem::recursive_directory_iterator(root + dir))
+                if (e.is_regular_file())
+                    files.emplace_back(e.path().string() + " " +
+                                           std::to_string(std::filesystem::last_write_time(e.path()).time_since_epoch().count()),
+                                       engine::FileSystem::ReadText(e.path().string()));
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const auto before = snapshot();
+    EXPECT_EQ(Finish(Start("--scene HairstylingScene", "salon_cut_hold.txt", "c")), 4);
+    EXPECT_TRUE(snapshot() == before) << "the refused game changed the folders";
+
+    ASSERT_EQ(::kill(games[first], SIGTERM), 0);
+    ASSERT_EQ(Finish(games[first]), 0) << "see " << root << "/" << firstDir << "/run.log";
+    EXPECT_EQ(Saved<hairsalon::Player>("Player", "player_data").money, 50);
+    ASSERT_EQ(Visit("salon_revisit.txt", "revisit"), 0) << "see " << root << "/revisit.log";
+    EXPECT_LT(Measure("revisit.png", kLower).count, 3000 / 2) << "the first game's cut was not kept";
 }

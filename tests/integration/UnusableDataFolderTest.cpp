@@ -45,3 +45,20 @@ TEST_F(UnusableDataFolderTest, AHeadlessRunThatSavedNothingExitsNonZero) {
         ::chmod((root + "/data").c_str(), 0755);
     }
 }
+
+// A link planted in the data folder would take a save outside it (across users too, when one
+// made the folder and another plays): the run refuses the folder before writing anything.
+TEST_F(UnusableDataFolderTest, ADataFolderHoldingALinkThatLeadsOutsideIsRefusedUntouched) {
+    const std::string outside = root + "/outside.txt";
+    engine::FileSystem::WriteText(outside, "someone else's file");
+    for (const char* planted : {"Data/Player/player_data.data", "saved_data_temp.json", "Data/Player/player_data.data.tmp"}) {
+        SCOPED_TRACE(planted);
+        std::filesystem::remove_all(root + "/data");
+        std::filesystem::create_directories(root + "/data/Data/Player");
+        ASSERT_EQ(::symlink(outside.c_str(), (root + "/data/" + planted).c_str()), 0);
+        EXPECT_EQ(WEXITSTATUS(Run("--scene HairstylingScene", "salon_glance.txt", "linked")), 5) << LogOf("linked");
+        EXPECT_NE(LogOf("linked").find("links that lead outside"), std::string::npos) << LogOf("linked");
+        EXPECT_EQ(engine::FileSystem::ReadText(outside), "someone else's file");
+        EXPECT_FALSE(std::filesystem::exists(root + "/data/saved_data.json"));
+    }
+}
