@@ -81,11 +81,24 @@ std::string Trim(const std::string& s) {
 
 std::optional<AutomationScript> AutomationScript::Parse(const std::string& text, std::string& error) {
     AutomationScript script;
+    if (text.size() > kMaxBytes) {
+        error = "the script is " + std::to_string(text.size()) + " bytes, more than " + std::to_string(kMaxBytes);
+        return std::nullopt;
+    }
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
+        // Checked whole, before anything is split out of it.
+        if (raw.size() > kMaxLineBytes) {
+            error = "line " + std::to_string(lineNo) + ": longer than " + std::to_string(kMaxLineBytes) + " bytes";
+            return std::nullopt;
+        }
+        if (raw.find('\0') != std::string::npos) {
+            error = "line " + std::to_string(lineNo) + ": holds a NUL byte";
+            return std::nullopt;
+        }
         std::string line = raw;
         if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         line = Trim(line);
@@ -122,6 +135,10 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
 
 std::optional<AutomationScript> AutomationScript::Load(const std::string& path, std::string& error) {
     std::string text;
+    if (const long long size = FileSystem::FileSize(path); size > static_cast<long long>(kMaxBytes)) {
+        error = path + ": " + std::to_string(size) + " bytes, more than a script's " + std::to_string(kMaxBytes);
+        return std::nullopt;
+    }
     try {
         text = FileSystem::ReadText(path);  // regular files only: a folder or a pipe is refused
     } catch (const FileError&) {

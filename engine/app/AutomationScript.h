@@ -28,6 +28,11 @@ struct ScriptStep {
 
 class AutomationScript {
 public:
+    // A script longer than this is not read (a day's soak takes well under a megabyte).
+    static constexpr size_t kMaxBytes = 16u << 20;
+    // A longer line is refused before its words are split (a name or a path fits easily).
+    static constexpr size_t kMaxLineBytes = 4096;
+
     // Null with `error` set when a line does not parse.
     static std::optional<AutomationScript> Parse(const std::string& text, std::string& error);
     static std::optional<AutomationScript> Load(const std::string& path, std::string& error);

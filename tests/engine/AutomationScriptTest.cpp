@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/app/AutomationScript.h"
@@ -33,6 +34,30 @@ TEST(AutomationScriptParse, BadNumbersAreRejectedWithTheirLine) {
         EXPECT_FALSE(script) << line;
         EXPECT_NE(error.find("line 2"), std::string::npos) << line << ": " << error;
     }
+}
+
+TEST(AutomationScriptParse, OverlongLinesNulBytesAndHugeScriptsAreRefused) {
+    const std::string bad[] = {
+        "tap" + std::string(AutomationScript::kMaxLineBytes, ' ') + "1 2",  // spaces to split on
+        "click " + std::string(AutomationScript::kMaxLineBytes, 'x'),
+        std::string("click Brush\0Scissors", 20),
+        std::string("wait 1\0", 7),
+    };
+    for (const std::string& line : bad) {
+        std::string error;
+        EXPECT_FALSE(AutomationScript::Parse("# header\n" + line + "\nquit\n", error)) << line.size();
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(AutomationScript::Parse("click " + std::string(AutomationScript::kMaxLineBytes - 6, 'x'), error));
+    const std::string huge(AutomationScript::kMaxBytes + 1, '\n');
+    EXPECT_FALSE(AutomationScript::Parse(huge, error));
+    const auto path = std::filesystem::temp_directory_path() / ("huge-script-" + std::to_string(::getpid()));
+    { std::ofstream create(path); }
+    std::filesystem::resize_file(path, AutomationScript::kMaxBytes + 1);  // sparse: no disk used
+    EXPECT_FALSE(AutomationScript::Load(path.string(), error));
+    EXPECT_NE(error.find("bytes"), std::string::npos) << error;
+    std::filesystem::remove(path);
 }
 
 TEST(AutomationScriptParse, OrdinaryNumbersAreRead) {

@@ -1,7 +1,8 @@
 // A child process saves in a loop through SavedData and DataManager and is killed with
 // SIGKILL at random moments. After every kill a fresh load must find the last save the child
-// finished or the one it was making, complete. HAIRSALON_CRASH_KILLS sets the number of kills
-// (tools/crash-test runs many more).
+// finished or the one it was making, complete. It runs on a folder in memory and on one on
+// the disk the build lives on (real flushes, real renames). HAIRSALON_CRASH_KILLS sets the
+// number of kills of each (tools/crash-test runs many more).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -47,6 +48,8 @@ struct Ack {
     try {
         SavedData::Reset();
         engine::Prefs::Reload();
+        // As the game does at start, in the folder that is now its own.
+        engine::FileSystem::RemoveLeftoverTemporaries(engine::FileSystem::DataPath(), 2);
         SavedData::Init();
         int s = SavedData::GetInt("counter", 0);
         auto record = DataManager::LoadData<CrashRecord>("crash");
@@ -70,28 +73,42 @@ struct Ack {
     }
 }
 
-int KillCount() {
+
+enum class Medium { Memory, Disk };
+
+// The disk's flushes take far longer than memory's: fewer kills by default, further apart.
+int KillCount(Medium medium) {
     const char* env = std::getenv("HAIRSALON_CRASH_KILLS");
-    return env && std::atoi(env) > 0 ? std::atoi(env) : 220;
+    if (env && std::atoi(env) > 0) return std::atoi(env);
+    return medium == Medium::Memory ? 220 : 80;
 }
 
-// In memory when the system has such a folder: a killed process leaves the same files
-// behind as on disk, and the saves run fast enough for many kills in little time.
-class CrashSafety : public testing_support::TempDataFolder {
+// In memory the saves run fast enough for many kills in little time; on the disk the
+// flushes are real. The build folder is on a disk, whatever the temporary folder is.
+class CrashSafety : public testing_support::TempDataFolder, public testing::WithParamInterface<Medium> {
 protected:
     void SetUp() override {
-        SetUpIn(engine::FileSystem::IsDirectory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                            : std::filesystem::temp_directory_path());
+        if (GetParam() == Medium::Memory) {
+            if (!engine::FileSystem::IsDirectory("/dev/shm")) GTEST_SKIP() << "no folder in memory here";
+            SetUpIn("/dev/shm");
+        } else {
+            SetUpIn(HAIRSALON_BINARY_DIR);
+        }
     }
 };
 
 }  // namespace
 
-TEST_F(CrashSafety, KilledSavesLeaveThePreviousOrTheNewContent) {
-    const int kills = KillCount();
+INSTANTIATE_TEST_SUITE_P(Folders, CrashSafety, testing::Values(Medium::Memory, Medium::Disk),
+                         [](const testing::TestParamInfo<Medium>& info) {
+                             return info.param == Medium::Memory ? "InMemory" : "OnDisk";
+                         });
+
+TEST_P(CrashSafety, KilledSavesLeaveThePreviousOrTheNewContent) {
+    const int kills = KillCount(GetParam());
     std::mt19937 rng(12345);
     // Long enough to cover the child's start and a few save rounds.
-    std::uniform_int_distribution<int> delayUs(0, 40000);
+    std::uniform_int_distribution<int> delayUs(0, GetParam() == Medium::Memory ? 40000 : 300000);
     int savedS = 0, savedD = 0;  // what the last check found
     int killsDuringSaves = 0;
     for (int kill = 0; kill < kills; ++kill) {
@@ -162,6 +179,7 @@ TEST_F(CrashSafety, KilledSavesLeaveThePreviousOrTheNewContent) {
     // The kills must have landed among the saves, not only before the first one.
     EXPECT_GT(savedS, kills / 4);
     EXPECT_GT(savedD, kills / 4);
-    std::printf("crash-safety: %d kills, %d during saves; store reached save %d, record save %d\n", kills,
-                killsDuringSaves, savedS, savedD);
+    std::printf("crash-safety %s: %d kills, %d during saves; store reached save %d, record save %d\n",
+                GetParam() == Medium::Memory ? "in memory" : ("on disk in " + root).c_str(), kills, killsDuringSaves,
+                savedS, savedD);
 }
