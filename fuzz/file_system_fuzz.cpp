@@ -32,14 +32,21 @@ struct Place {
     std::string root, dir, victim, nowhere;
 };
 
+// Never destroyed: the clean-up at exit still needs it.
 const Place& place() {
-    static const Place p = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "file-system-fuzz-XXXXXX").string();
+    static const Place& p = *new Place([] {
+        // In memory where there is such a folder: every write flushes, and a disk is slow at that.
+        const std::filesystem::path parent = engine::FileSystem::IsDirectory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "file-system-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         Place made{pattern, pattern + "/data", pattern + "/victim", pattern + "/nowhere"};
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(place().root, ec);
+        });
         FileSystem::WriteText(made.victim, "someone else's");
         return made;
-    }();
+    }());
     return p;
 }
 

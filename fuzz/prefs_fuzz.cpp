@@ -18,12 +18,19 @@ namespace {
 using engine::FileSystem;
 using engine::Prefs;
 
+// Never destroyed: the clean-up at exit still needs it.
 const std::string& folder() {
-    static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefs-fuzz-XXXXXX").string();
+    static const std::string& dir = *new std::string([] {
+        // In memory where there is such a folder: every write flushes, and a disk is slow at that.
+        const std::filesystem::path parent = engine::FileSystem::IsDirectory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "prefs-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder(), ec);
+        });
         return pattern;
-    }();
+    }());
     return dir;
 }
 
@@ -56,12 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Prefs::HasKey("player_id");
     if (IsObject(main)) {
         if (FileSystem::ReadText(mainPath) != main) std::abort();
-        for (const auto& [key, value] : nlohmann::json::parse(main).items())
+        const auto parsed = nlohmann::json::parse(main);
+        for (const auto& [key, value] : parsed.items())
             if (value.is_string() && Prefs::GetString(key, "\x01") != value.get<std::string>()) std::abort();
     } else {
         if (FileSystem::ReadText(mainPath + Prefs::kCorruptSuffix) != main) std::abort();
         if (IsObject(backup)) {
-            for (const auto& [key, value] : nlohmann::json::parse(backup).items())
+            const auto parsed = nlohmann::json::parse(backup);
+            for (const auto& [key, value] : parsed.items())
                 if (value.is_string() && Prefs::GetString(key, "\x01") != value.get<std::string>()) std::abort();
         }
     }

@@ -223,9 +223,11 @@ long long FileSystem::FileSize(const std::string& path) {
     return static_cast<long long>(st.st_size);
 }
 
-std::string FileSystem::ReadText(const std::string& path) {
+std::string FileSystem::ReadText(const std::string& path) { return ReadFile(path, true); }
+
+std::string FileSystem::ReadFile(const std::string& path, bool followLinks) {
     // Non-blocking open: a named pipe without a writer must not hold the frame.
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW)));
     if (fd.get() < 0) Fail("cannot open", path);
     RequireRegular(fd.get(), path, "cannot read");
     std::string text;
@@ -285,7 +287,8 @@ void FileSystem::WriteWithBackup(const std::string& path, std::string_view text,
 
 void FileSystem::Copy(const std::string& from, const std::string& to) {
     // Atomic too: a copy cut short by a crash must not leave a half file under the new name.
-    CountingFailure([&] { WriteAtomic(to, ReadText(from)); });
+    // A link in the source's place is not copied from: its target may be anyone's file.
+    CountingFailure([&] { WriteAtomic(to, ReadFile(from, false)); });
 }
 
 void FileSystem::Rename(const std::string& from, const std::string& to) {
@@ -313,7 +316,9 @@ void FileSystem::ReplaceWithBackup(const std::string& source, const std::string&
                                    const std::string& backup) {
     CountingFailure([&] {
         if (!Exists(source)) Fail("cannot replace with", source, ENOENT);
-        if (Exists(destination)) KeepAsBackup(destination, backup);
+        // Only a file of ours is worth keeping; a link found in its place is just replaced.
+        struct stat st {};
+        if (::lstat(destination.c_str(), &st) == 0 && S_ISREG(st.st_mode)) KeepAsBackup(destination, backup);
         if (::rename(source.c_str(), destination.c_str()) != 0) Fail("cannot replace", destination);
         SyncDirectory(ParentOf(destination));
     });

@@ -47,7 +47,7 @@ public:
     static void WriteAtomic(const std::string& path, std::string_view text, bool syncFolder = true);
     // WriteAtomic that keeps the file it replaces as `backup` (see ReplaceWithBackup).
     static void WriteWithBackup(const std::string& path, std::string_view text, const std::string& backup);
-    // Crash-safe like WriteAtomic.
+    // Crash-safe like WriteAtomic; a link at `from` is refused, not read through.
     static void Copy(const std::string& from, const std::string& to);
     // One rename, replacing `to`.
     static void Rename(const std::string& from, const std::string& to);
@@ -91,6 +91,7 @@ public:
     static void SimulateDamagedWrites(int count);
 
 private:
+    static std::string ReadFile(const std::string& path, bool followLinks);
     static void KeepAsBackup(const std::string& file, const std::string& backup);
 };
 

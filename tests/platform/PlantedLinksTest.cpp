@@ -67,6 +67,15 @@ TEST_F(PlantedLinksTest, NoWriteFollowsALinkAtATemporaryOrATargetName) {
              FileSystem::ReplaceWithBackup(t.File("temp"), t.File("main"), t.File("backup"));
          },
          false},
+        {"copy from a link", {"source"}, [](PlantedLinksTest& t) { FileSystem::Copy(t.File("source"), t.File("main")); },
+         true},
+        {"replace a link", {"main"},
+         [](PlantedLinksTest& t) {
+             FileSystem::WriteText(t.File("temp"), "new");
+             FileSystem::ReplaceWithBackup(t.File("temp"), t.File("main"), t.File("backup"));
+             EXPECT_FALSE(std::filesystem::is_symlink(t.File("backup")));  // a link is not kept
+         },
+         false},
         {"set aside onto a link", {"main.corrupt"},
          [](PlantedLinksTest& t) {
              FileSystem::WriteText(t.File("main"), "new");
