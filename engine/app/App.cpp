@@ -41,7 +41,23 @@ Hooks& hooks() {
 }
 
 const bool kClockReset = ResetRegistry::Register("Time", [] { Time::Reset(); });
+// The mouse's touch: far above the numbers fingers get, so the two never meet.
+constexpr int kMouseFinger = 1000;
 }  // namespace
+
+int App::FingerIds::Id(int64_t device, int64_t finger, bool lifted) {
+    auto same = [&](const Entry& e) { return e.device == device && e.finger == finger; };
+    auto it = std::find_if(entries.begin(), entries.end(), same);
+    if (it == entries.end()) {
+        // The smallest number no finger on the screen has, as a phone numbers them.
+        int id = 0;
+        while (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == id; })) ++id;
+        it = entries.insert(entries.end(), Entry{device, finger, id});
+    }
+    const int id = it->id;
+    if (lifted) entries.erase(it);
+    return id;
+}
 
 App::App(AppSettings settings) : settings_(std::move(settings)) { instance = this; }
 
@@ -140,21 +156,35 @@ void App::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
+            // A mouse is a finger too (touch kMouseFinger while its button is held); the mouse
+            // events SDL makes from a touch screen's first finger move only the pointer, as
+            // that finger already comes as a touch.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::QueuePointerDown(toInput(e.button.x, e.button.y));
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                Input::QueuePointerDown(toInput(e.button.x, e.button.y));
+                if (e.button.which != SDL_TOUCH_MOUSEID)
+                    Input::QueueTouch(kMouseFinger, TouchPhase::Began, toInput(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::QueuePointerUp(toInput(e.button.x, e.button.y));
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                Input::QueuePointerUp(toInput(e.button.x, e.button.y));
+                if (e.button.which != SDL_TOUCH_MOUSEID)
+                    Input::QueueTouch(kMouseFinger, TouchPhase::Ended, toInput(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION: Input::QueuePointerMove(toInput(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                Input::QueuePointerMove(toInput(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+                    Input::QueueTouch(kMouseFinger, TouchPhase::Moved, toInput(e.motion.x, e.motion.y));
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                    : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
-                Vec2 p{e.tfinger.x * renderer_->width(), h - e.tfinger.y * h};
-                Input::QueueTouch(static_cast<int>(e.tfinger.fingerId), phase, p);
+                // Touch positions are normalised to the window.
+                Vec2 p{e.tfinger.x * static_cast<float>(renderer_->width()), h - e.tfinger.y * h};
+                Input::QueueTouch(fingers_.Id(e.tfinger.touchId, e.tfinger.fingerId, phase == TouchPhase::Ended), phase, p);
                 break;
             }
             case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;

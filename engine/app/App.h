@@ -74,6 +74,18 @@ public:
     static void RemoveHook(int id);
 
 private:
+    // Touch screens name fingers by large device-wide numbers; the game gets small ones
+    // (0 for the first finger down, 1 for the second ...), freed when the finger lifts.
+    struct FingerIds {
+        struct Entry {
+            int64_t device, finger;
+            int id;
+        };
+        std::vector<Entry> entries;
+        // The finger's number; `lifted` frees it after this event.
+        int Id(int64_t device, int64_t finger, bool lifted);
+    };
+
     void PumpEvents();
     float NextDeltaTime();
     bool FrameImageWanted() const;
@@ -86,6 +98,7 @@ private:
     AutomationScript* script_ = nullptr;  // the running script, while Run runs
     bool sdlStarted_ = false;
     uint64_t lastCounter_ = 0;
+    FingerIds fingers_;
     static inline int targetFps_ = 60;
 };
 

@@ -30,7 +30,7 @@ constexpr Shape kShapes[] = {
     {"wait", 1, 1},       {"press", 2, 2}, {"move", 2, 3},         {"release", 0, 0},
     {"tap", 2, 2},        {"drag", 5, 5},  {"click", -1, -1},      {"text", -1, -1},
     {"key", 1, 1},        {"screenshot", -1, -1}, {"dump", -1, -1}, {"expect-scene", -1, -1},
-    {"quit", 0, 0},
+    {"quit", 0, 0},       {"press2", 2, 2}, {"move2", 2, 3},        {"release2", 0, 0},
 };
 const Shape* FindShape(const std::string& verb) {
     for (const Shape& s : kShapes)
@@ -54,7 +54,7 @@ std::optional<float> ReadNumber(const std::string& s) {
 }
 // The argument at `i` is a duration (seconds) or a coordinate, by the verb's shape.
 bool IsDuration(const std::string& verb, size_t i) {
-    return verb == "wait" || (verb == "move" && i == 2) || (verb == "drag" && i == 4);
+    return verb == "wait" || ((verb == "move" || verb == "move2") && i == 2) || (verb == "drag" && i == 4);
 }
 bool InRange(const std::string& verb, size_t i, float v) {
     if (IsDuration(verb, i)) return v >= 0 && v <= kMaxSeconds;
@@ -152,6 +152,17 @@ std::optional<AutomationScript> AutomationScript::Load(const std::string& path, 
 
 Vec2 AutomationScript::ToInput(Vec2 p, Vec2 screen) { return {p.x, screen.y - p.y}; }
 
+// The first finger is the pointer and touch 0, as on a phone; the second is touch 1 alone.
+void AutomationScript::Finger(int finger, TouchPhase phase, Vec2 topLeftPoint, Vec2 screen) {
+    const Vec2 p = ToInput(topLeftPoint, screen);
+    if (finger == 0) {
+        if (phase == TouchPhase::Began) Input::QueuePointerDown(p);
+        else if (phase == TouchPhase::Moved) Input::QueuePointerMove(p);
+        else Input::QueuePointerUp(p);
+    }
+    Input::QueueTouch(finger, phase, p);
+}
+
 void AutomationScript::Fail(const ScriptStep& s, const std::string& why) {
     error_ = "script line " + std::to_string(s.line) + " (" + s.verb + "): " + why;
     Log::Error(error_);
@@ -161,7 +172,7 @@ void AutomationScript::Fail(const ScriptStep& s, const std::string& why) {
 bool AutomationScript::IsInputStep(const ScriptStep& s) {
     const std::string& v = s.verb;
     return v == "press" || v == "move" || v == "release" || v == "tap" || v == "drag" || v == "click" ||
-           v == "text" || v == "key" || v == "wait";
+           v == "text" || v == "key" || v == "wait" || v == "press2" || v == "move2" || v == "release2";
 }
 
 bool AutomationScript::screenshotNext() const {
@@ -200,13 +211,15 @@ bool AutomationScript::RunStep(const ScriptStep& s, float dt, Vec2 screen) {
         elapsed_ += dt;
         return elapsed_ + 1e-6 >= Num(s, 0);
     }
-    if (v == "press") {
-        pointer_ = {Num(s, 0), Num(s, 1)};
-        Input::QueuePointerDown(ToInput(pointer_, screen));
+    if (v == "press" || v == "press2") {
+        const int f = v == "press" ? 0 : 1;
+        finger_[f] = {Num(s, 0), Num(s, 1)};
+        Finger(f, TouchPhase::Began, finger_[f], screen);
         return true;
     }
-    if (v == "release") {
-        Input::QueuePointerUp(ToInput(pointer_, screen));
+    if (v == "release" || v == "release2") {
+        const int f = v == "release" ? 0 : 1;
+        Finger(f, TouchPhase::Ended, finger_[f], screen);
         return true;
     }
     if (v == "tap" || v == "click") {
@@ -217,26 +230,27 @@ bool AutomationScript::RunStep(const ScriptStep& s, float dt, Vec2 screen) {
                     Fail(s, "no active node or UI element named \"" + s.args[0] + "\"");
                     return false;
                 }
-                pointer_ = *at;
+                finger_[0] = *at;
             } else {
-                pointer_ = {Num(s, 0), Num(s, 1)};
+                finger_[0] = {Num(s, 0), Num(s, 1)};
             }
-            Input::QueuePointerDown(ToInput(pointer_, screen));
+            Finger(0, TouchPhase::Began, finger_[0], screen);
             phase_ = 1;
             return false;
         }
-        Input::QueuePointerUp(ToInput(pointer_, screen));
+        Finger(0, TouchPhase::Ended, finger_[0], screen);
         return true;
     }
-    if (v == "move" || v == "drag") {
-        bool drag = v == "drag";
+    if (v == "move" || v == "move2" || v == "drag") {
+        const bool drag = v == "drag";
+        const int f = v == "move2" ? 1 : 0;
         Vec2 to = drag ? Vec2{Num(s, 2), Num(s, 3)} : Vec2{Num(s, 0), Num(s, 1)};
         float seconds = drag ? Num(s, 4) : (s.args.size() > 2 ? Num(s, 2) : 0.0f);
         if (phase_ == 0) {
-            glideFrom_ = drag ? Vec2{Num(s, 0), Num(s, 1)} : pointer_;
+            glideFrom_ = drag ? Vec2{Num(s, 0), Num(s, 1)} : finger_[f];
             if (drag) {
-                pointer_ = glideFrom_;
-                Input::QueuePointerDown(ToInput(pointer_, screen));
+                finger_[f] = glideFrom_;
+                Finger(f, TouchPhase::Began, finger_[f], screen);
             }
             phase_ = 1;
             elapsed_ = 0;
@@ -245,14 +259,14 @@ bool AutomationScript::RunStep(const ScriptStep& s, float dt, Vec2 screen) {
         if (phase_ == 1) {
             elapsed_ += dt;
             float t = seconds <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed_ / seconds));
-            pointer_ = Vec2::LerpUnclamped(glideFrom_, to, t);
-            Input::QueuePointerMove(ToInput(pointer_, screen));
+            finger_[f] = Vec2::LerpUnclamped(glideFrom_, to, t);
+            Finger(f, TouchPhase::Moved, finger_[f], screen);
             if (t < 1.0f) return false;
             if (!drag) return true;
             phase_ = 2;
             return false;
         }
-        Input::QueuePointerUp(ToInput(pointer_, screen));
+        Finger(f, TouchPhase::Ended, finger_[f], screen);
         return true;
     }
     if (v == "text") {

@@ -4,8 +4,13 @@
 // are window pixels with the origin at the top left.
 //
 //   wait S | press X Y | move X Y [S] | release | tap X Y | drag X1 Y1 X2 Y2 S
+//   press2 X Y | move2 X Y [S] | release2
 //   click NAME | text STRING | key NAME | screenshot FILE | dump FILE
 //   expect-scene NAME | quit
+//
+// The first finger (press ... drag, tap, click) is the pointer and touch 0, as a phone's
+// first finger is; the second finger (press2, move2, release2) is touch 1, for pinching
+// and turning with the first held down.
 //
 // Input steps take one frame (a glide one frame per step of it); the others
 // run back to back at the start of a frame.
@@ -15,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -57,6 +63,8 @@ private:
     bool RunStep(const ScriptStep& s, float dt, Vec2 screen);  // true when the step is done
     void Fail(const ScriptStep& s, const std::string& why);
     static Vec2 ToInput(Vec2 topLeftPoint, Vec2 screen);
+    // Queues finger 0 (pointer and touch 0) or finger 1 (touch 1) at a top-left point.
+    static void Finger(int finger, TouchPhase phase, Vec2 topLeftPoint, Vec2 screen);
 
     std::vector<ScriptStep> steps_;
     size_t next_ = 0;
@@ -65,7 +73,8 @@ private:
     // Progress of the current multi-frame step.
     double elapsed_ = 0;
     int phase_ = 0;
-    Vec2 pointer_{};
+    // Where each finger is (top-left points).
+    Vec2 finger_[2]{};
     Vec2 glideFrom_{};
 };
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -31,10 +33,25 @@ void Camera::OnDisable() {
 
 Camera::~Camera() { OnDisable(); }
 
+bool Camera::Render() {
+    if (!targetTexture) {
+        Log::Error("Camera '" + node().name + "': Render without a target texture");
+        return false;
+    }
+    Renderer* r = Renderer::Instance();
+    if (!r || !r->ok()) {
+        Log::Error("Camera '" + node().name + "': no renderer to draw into its target");
+        return false;
+    }
+    return r->RenderToTarget(*this);
+}
+
 Camera* Camera::main() {
     for (Camera* c : List())
         if (c->node().tag == "MainCamera") return c;
-    return List().empty() ? nullptr : List().front();
+    for (Camera* c : List())
+        if (!c->targetTexture) return c;
+    return nullptr;
 }
 
 void Camera::ScreenSize(int& width, int& height) {
@@ -50,7 +67,12 @@ void Camera::ScreenSize(int& width, int& height) {
 
 Rect Camera::pixelRect() const {
     int w = 0, h = 0;
-    ScreenSize(w, h);
+    if (targetTexture) {
+        w = targetTexture->width();
+        h = targetTexture->height();
+    } else {
+        ScreenSize(w, h);
+    }
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 

@@ -2,8 +2,10 @@
 // Camera: a view of the world, looking towards +z from its position (larger z is farther),
 // y up. Orthographic, or perspective drawn as the equivalent orthographic view
 // of the z = 0 plane at the camera's distance from it. Screen coordinates are
-// output pixels with the origin at the bottom left and y up (as Input gives).
+// output pixels with the origin at the bottom left and y up (as Input gives); a camera
+// with a target texture counts the target's pixels instead.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -12,6 +14,8 @@
 #include "engine/render/Rect.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, Nothing };
 
@@ -30,6 +34,13 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     // Viewport, normalised to the output, origin bottom-left.
     Rect rect{0, 0, 1, 1};
+    // When set, the camera draws into this picture instead of the screen, and only when
+    // Render() asks (see RenderTexture); its viewport and aspect are the target's.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    // Draws the camera into its target now and reads the result back into it. False (with
+    // a log line) without a target or a working renderer.
+    bool Render();
 
     // The viewport in screen pixels (origin bottom-left).
     Rect pixelRect() const;
@@ -45,7 +56,8 @@ public:
     // The affine map world (x, y, z, 1) -> screen pixels (y up) as two rows of 4.
     void WorldToScreenRows(float rowX[4], float rowY[4]) const;
 
-    // The enabled camera tagged "MainCamera", else the first enabled camera, else null.
+    // The enabled camera tagged "MainCamera", else the first enabled camera that draws to the
+    // screen, else null.
     static Camera* main();
     // Enabled cameras on active nodes, in the order they were enabled.
     static const std::vector<Camera*>& all();

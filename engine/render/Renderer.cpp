@@ -14,6 +14,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Texture.h"
@@ -457,7 +458,9 @@ void Renderer::RenderFrame() {
     SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 255);
     SDL_RenderClear(s.sdl);
 
-    s.cameras.assign(Camera::all().begin(), Camera::all().end());
+    s.cameras.clear();
+    for (Camera* c : Camera::all())
+        if (!c->targetTexture) s.cameras.push_back(c);
     // Insertion sort: stable (equal depths keep the order the cameras were enabled
     // in) and, unlike std::stable_sort, it allocates nothing.
     for (size_t i = 1; i < s.cameras.size(); ++i)
@@ -485,6 +488,43 @@ void Renderer::RenderFrame() {
     SDL_RenderFlush(s.sdl);
     s.rendered = true;
     s.presentedSinceRender = false;
+}
+
+bool Renderer::RenderToTarget(Camera& cam) {
+    Impl& s = *impl_;
+    RenderTexture* target = cam.targetTexture.get();
+    if (!target) {
+        Log::Error("Renderer: camera '" + cam.node().name + "' has no target texture");
+        return false;
+    }
+    if (!s.ok) return false;
+    const int w = target->width(), h = target->height();
+    SDL_Texture* surface = SDL_CreateTexture(s.sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!surface || SDL_SetRenderTarget(s.sdl, surface) != 0) {
+        Log::Error("Renderer: cannot draw into a " + std::to_string(w) + "x" + std::to_string(h) + " target: " +
+                   SDL_GetError());
+        if (surface) SDL_DestroyTexture(surface);
+        return false;
+    }
+    // The camera's viewport is the target's (Camera::pixelRect); the rows flip by its height.
+    const int outputWidth = s.width, outputHeight = s.height;
+    s.width = w;
+    s.height = h;
+    const uint64_t triangles = s.triangles;
+    SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 0);
+    SDL_RenderClear(s.sdl);
+    s.CollectItems();
+    s.DrawCamera(cam);
+    SDL_RenderFlush(s.sdl);
+    const bool read = SDL_RenderReadPixels(s.sdl, nullptr, SDL_PIXELFORMAT_RGBA32, target->pixels_.data(), w * 4) == 0;
+    if (!read) Log::Error(std::string("Renderer: cannot read the target back: ") + SDL_GetError());
+    SDL_SetRenderTarget(s.sdl, nullptr);
+    SDL_DestroyTexture(surface);
+    s.width = outputWidth;
+    s.height = outputHeight;
+    s.triangles = triangles;
+    if (read) ++target->drawCount_;
+    return read;
 }
 
 void Renderer::SetOverlayHook(OverlayHook hook) { g_overlayHook = hook; }

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Camera;
 struct DrawGeometry;
 struct Mat4;
 struct Rect;
@@ -55,6 +56,11 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h);
     // Triangles submitted by the last RenderFrame.
     uint64_t trianglesLastFrame() const;
+
+    // --- render targets (cameras with a target texture; RenderFrame leaves them out) ---
+    // Draws `camera` alone into its target texture now, then reads the drawing back into it.
+    // False (with a log line) when the camera has no target or the back end fails.
+    bool RenderToTarget(Camera& camera);
 
     // --- screen-space overlay (the UI's canvases, engine/ui) ---
     // Called by every RenderFrame after all cameras (also when there is none); it draws with DrawOverlay.

@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/Rect.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -84,6 +89,70 @@ bool Texture::SavePNG(const std::string& path) const {
     if (!ok) Log::Error("Texture: cannot write '" + path + "': " + IMG_GetError());
     SDL_FreeSurface(s);
     return ok;
+}
+
+std::vector<uint8_t> Texture::EncodePNG(bool keepAlpha) const {
+    std::string error;
+    std::vector<uint8_t> png = PngCodec::Encode(width_, height_, pixels_, keepAlpha, error);
+    if (png.empty()) Log::Error("Texture '" + name + "': " + error);
+    return png;
+}
+
+std::shared_ptr<Texture> Texture::DecodePNG(std::span<const uint8_t> png, std::string& error) {
+    PngPixels p;
+    if (!PngCodec::Decode(png, p, error)) return nullptr;
+    return Create(p.width, p.height, std::move(p.rgba));
+}
+
+void Texture::ReadPixels(const RenderTexture& target, const Rect& source, int destX, int destY) {
+    const int sx0 = static_cast<int>(std::lround(source.x)), sy0 = static_cast<int>(std::lround(source.y));
+    const int sw = static_cast<int>(std::lround(source.width)), sh = static_cast<int>(std::lround(source.height));
+    // Rows counted from the bottom in both pictures; both buffers store the top row first.
+    for (int row = 0; row < sh; ++row) {
+        const int sy = sy0 + row, dy = destY + row;
+        if (sy < 0 || sy >= target.height() || dy < 0 || dy >= height_) continue;
+        const int from = std::max({0, -sx0, -destX});
+        const int to = std::min({sw, target.width() - sx0, width_ - destX});
+        if (to <= from) continue;
+        const uint8_t* src = target.pixels().data() +
+                             (static_cast<size_t>(target.height() - 1 - sy) * static_cast<size_t>(target.width()) +
+                              static_cast<size_t>(sx0 + from)) * 4;
+        uint8_t* dst = pixels_.data() + (static_cast<size_t>(height_ - 1 - dy) * static_cast<size_t>(width_) +
+                                         static_cast<size_t>(destX + from)) * 4;
+        std::memcpy(dst, src, static_cast<size_t>(to - from) * 4);
+    }
+}
+
+std::shared_ptr<Texture> Texture::Resized(int width, int height) const {
+    auto out = std::make_shared<Texture>(width, height);
+    const int w = out->width_, h = out->height_;
+    const double fx = static_cast<double>(width_) / w, fy = static_cast<double>(height_) / h;
+    std::vector<uint8_t>& dst = out->pixels_;
+    // Each output pixel covers [x * fx, (x + 1) * fx) of the source; partly covered source
+    // pixels count by the part covered.
+    for (int y = 0; y < h; ++y) {
+        const double y0 = y * fy, y1 = (y + 1) * fy;
+        for (int x = 0; x < w; ++x) {
+            const double x0 = x * fx, x1 = (x + 1) * fx;
+            double sum[4] = {0, 0, 0, 0}, area = 0;
+            for (int sy = static_cast<int>(y0); sy < std::min(height_, static_cast<int>(std::ceil(y1))); ++sy) {
+                const double wy = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
+                for (int sx = static_cast<int>(x0); sx < std::min(width_, static_cast<int>(std::ceil(x1))); ++sx) {
+                    const double wgt = wy * (std::min<double>(sx + 1, x1) - std::max<double>(sx, x0));
+                    const uint8_t* p = &pixels_[(static_cast<size_t>(sy) * static_cast<size_t>(width_) +
+                                                 static_cast<size_t>(sx)) * 4];
+                    for (int c = 0; c < 4; ++c) sum[c] += p[c] * wgt;
+                    area += wgt;
+                }
+            }
+            uint8_t* q = &dst[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+            for (int c = 0; c < 4; ++c)
+                q[c] = static_cast<uint8_t>(std::clamp(area > 0 ? sum[c] / area + 0.5 : 0.0, 0.0, 255.0));
+        }
+    }
+    out->filterMode = filterMode;
+    out->name = name;
+    return out;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+class RenderTexture;
+struct Rect;
+
 enum class FilterMode { Point, Bilinear };
 
 class Texture {
@@ -34,6 +37,20 @@ public:
     static std::shared_ptr<Texture> LoadPNG(const std::string& path);
     // False (with a log line) when the file cannot be written.
     bool SavePNG(const std::string& path) const;
+    // The picture as a PNG file in memory, 24-bit RGB unless `keepAlpha`; empty (with a log
+    // line) on failure. PngJob does the same off the main thread.
+    std::vector<uint8_t> EncodePNG(bool keepAlpha = false) const;
+    // A PNG file in memory as a texture; null with `error` set when it is not a whole PNG.
+    static std::shared_ptr<Texture> DecodePNG(std::span<const uint8_t> png, std::string& error);
+
+    // Copies the region `source` of the render target's last drawing (pixels from its
+    // bottom-left corner) into this picture with its bottom-left corner at (destX, destY);
+    // what falls outside either picture is skipped. Call Apply() afterwards, as after
+    // writing pixels.
+    void ReadPixels(const RenderTexture& target, const Rect& source, int destX, int destY);
+    // A copy at another size; each new pixel averages the source pixels it covers (smooth
+    // when shrinking a photo, unlike bilinear sampling).
+    std::shared_ptr<Texture> Resized(int width, int height) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -8,8 +8,14 @@
 #include <string>
 
 #include "engine/app/AutomationScript.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "support/FrameDriver.h"
 
 using engine::AutomationScript;
+using engine::Input;
+using engine::TouchPhase;
+using engine::Vec2;
 
 TEST(AutomationScriptParse, BadNumbersAreRejectedWithTheirLine) {
     const char* bad[] = {
@@ -27,6 +33,9 @@ TEST(AutomationScriptParse, BadNumbersAreRejectedWithTheirLine) {
         "tap 10 5x",          // trailing junk
         "tap 10",             // too few
         "wait",               //
+        "press2 10",          // the second finger needs a point
+        "move2 10 20 -1",     // and a glide that can end
+        "release2 3",         //
     };
     for (const char* line : bad) {
         std::string error;
@@ -78,4 +87,46 @@ TEST(AutomationScriptParse, AFolderOrAMissingFileIsNotAScript) {
         EXPECT_NE(error.find(path), std::string::npos) << error;
     }
     std::filesystem::remove_all(dir);
+}
+
+// The first finger is the pointer and touch 0; the second is touch 1 alone, so a pinch can be
+// played headless with the first finger held.
+TEST(AutomationScriptFingers, TwoFingersPinchWhileThePointerStaysWithTheFirst) {
+    testing_support::ResetEngine();
+    std::string error;
+    auto script = AutomationScript::Parse("press 100 600\npress2 300 600\nmove2 500 400 0.05\nrelease2\nrelease\n",
+                                          error);
+    ASSERT_TRUE(script) << error;
+    const Vec2 screen{1280, 720};
+    auto frame = [&] {
+        script->Tick(1.0f / 60.0f, screen);
+        Input::BeginFrame();
+    };
+    frame();  // press: one finger, which is the pointer
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{100, 120}));
+    frame();  // press2
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).position, (Vec2{300, 120}));
+    frame();  // move2, first of three steps
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+    EXPECT_GT(Input::GetTouch(1).deltaPosition.x, 0);
+    frame();
+    frame();
+    EXPECT_EQ(Input::GetTouch(1).position, (Vec2{500, 320}));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{100, 120}));  // the pointer stayed with the first finger
+    EXPECT_TRUE(Input::GetMouseButton());
+    frame();  // release2
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Ended);
+    frame();  // release
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Input::GetMouseButtonUp());
+    frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(script->finished());
 }
