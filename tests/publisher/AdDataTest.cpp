@@ -134,7 +134,8 @@ TEST(AdServiceTest, OnlyShowsOfFullScreenTypesAreCounted) {
     AdServices::Reset();
 }
 
-TEST(AdServiceTest, AShowThatNeverReportsBackIsReleasedAfterFiveSecondsAsNotWatched) {
+// A child who sat through an ad whose network went silent keeps the reward.
+TEST(AdServiceTest, AShowThatNeverReportsBackIsReleasedAfterFiveSecondsAsWatched) {
     testing_support::ResetEngine();
     AdService service;
     service.state = AdService::STATE_ENABLED;
@@ -143,10 +144,11 @@ TEST(AdServiceTest, AShowThatNeverReportsBackIsReleasedAfterFiveSecondsAsNotWatc
     EXPECT_EQ(service.ad_failed_timeout, AdService::AD_FAILED_TIMEOUT_ANDROID);  // kept full while idle
 
     AdData ad(7, "k", "", AdData::TYPE_VIDEO);
+    service.ad_completed = true;  // left over from an earlier show
     ASSERT_TRUE(service.ShowAd(ad));
     EXPECT_EQ(service.ad_showing, &ad);
+    EXPECT_FALSE(service.ad_completed);
     service.state = AdService::STATE_SHOWING_AD;
-    service.ad_completed = true;  // left over from an earlier show
     const float dt = 1.0f / 60.0f;
     int frames = 0;
     while (service.state == AdService::STATE_SHOWING_AD && frames < 1000) {
@@ -156,7 +158,44 @@ TEST(AdServiceTest, AShowThatNeverReportsBackIsReleasedAfterFiveSecondsAsNotWatc
     }
     EXPECT_NEAR(frames * dt, 5.0, 2 * dt);
     EXPECT_EQ(service.state, AdService::STATE_ENABLED);
+    EXPECT_TRUE(service.ad_completed);
+}
+
+// Every show has its own identity; what the network says about one show never changes another.
+TEST(AdServiceTest, ReportsCountOnlyForTheShowTheyName) {
+    AdService service;
+    service.state = AdService::STATE_ENABLED;
+    AdData ad(7, "k", "", AdData::TYPE_VIDEO);
+    auto show = [&] {
+        EXPECT_TRUE(service.ShowAd(ad));
+        service.state = AdService::STATE_SHOWING_AD;
+        return service.show_id;
+    };
+    const int first = show();
+    service.AdCompleted(first, false);
+    EXPECT_EQ(service.state, AdService::STATE_ENABLED);
     EXPECT_FALSE(service.ad_completed);
+    service.AdRewarded(first);  // late: the show just closed was watched after all
+    EXPECT_TRUE(service.ad_completed);
+
+    const int second = show();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(service.ad_completed);
+    service.AdRewarded(first);           // still later: it pays nothing of the next show
+    service.AdCompleted(first, true);    // and a repeated close of the first ends nothing
+    EXPECT_EQ(service.state, AdService::STATE_SHOWING_AD);
+    EXPECT_FALSE(service.ad_completed);
+    service.AdRewarded(second);          // a reward during the show decides its end
+    service.AdCompleted(second, false);
+    EXPECT_TRUE(service.ad_completed);
+    service.AdCompleted(second, false);  // a repeated close takes nothing back
+    EXPECT_TRUE(service.ad_completed);
+
+    const int third = show();
+    service.AdCompleted(false);  // the plain form speaks of the current show
+    EXPECT_EQ(service.state, AdService::STATE_ENABLED);
+    EXPECT_FALSE(service.ad_completed);
+    EXPECT_NE(third, second);
 }
 
 TEST(AdServiceTest, SetDataTakesTitleBudgetsAndTestMode) {

@@ -245,6 +245,38 @@ TEST_F(AdMediationTest, PriorityThenAnEvenWeightedPickThenThePreferenceOnce) {
     EXPECT_NEAR(static_cast<double>(priorityOneFirst) / kOrderings, 0.5, 0.04);
 }
 
+// Priorities order the candidates before the weighted pick moves one to the front, so the
+// rest stay in priority order whatever the fill rates.
+TEST_F(AdMediationTest, PriorityOrdersTheCandidatesBehindTheWeightedPick) {
+    Network(3);
+    Network(7);
+    Network(17);
+    Ad("reward_coins", 3, AdData::TYPE_VIDEO, /*priority*/ 2, /*fill*/ 0);
+    Ad("reward_coins", 7, AdData::TYPE_VIDEO, /*priority*/ 1, /*fill*/ 10);
+    Ad("reward_coins", 17, AdData::TYPE_VIDEO, /*priority*/ 0, /*fill*/ 30);
+    Start();
+    Frame();
+    engine::Random::Seed(7);
+    const int kOrderings = 4000;
+    int seventeenFirst = 0;
+    for (int i = 0; i < kOrderings; ++i) {
+        std::vector<int> ids;
+        for (AdLocation* c : AdServices::SelectLocations(kCoins)) ids.push_back(c->ad->ad_network_id);
+        ASSERT_EQ(ids.size(), 3u);
+        if (ids[0] == 17) {
+            ++seventeenFirst;
+            EXPECT_EQ(ids, (std::vector<int>{17, 7, 3}));
+        } else {
+            EXPECT_EQ(ids, (std::vector<int>{7, 17, 3}));
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(seventeenFirst) / kOrderings, 0.75, 0.04);
+    // ShowAd falls through in that order: with 17 and 7 refusing, 3 shows.
+    for (int id : {17, 7}) fakes[id]->plan_show = [](const AdData&) { return FakeAdService::ShowPlan{Show::Refused}; };
+    ASSERT_TRUE(AdServices::ShowAd(kCoins, nullptr));
+    EXPECT_EQ(AdServices::active_service(), fakes[3]);
+}
+
 TEST_F(AdMediationTest, APreferenceListIsConsumedOncePerEntry) {
     hairsalon::AppConfigAdPriorities& video = data.settings.ad_priorities.emplace_back();
     video.type = AdData::TYPE_VIDEO;
@@ -279,7 +311,7 @@ TEST_F(AdMediationTest, TheCallbackHearsOnceWhetherThisShowRanToItsEnd) {
     const Case cases[] = {
         {"completed", Show::Completed, 1},
         {"closed early", Show::ClosedEarly, 0},
-        {"never reports back: released after 5 s", Show::Silent, 0},
+        {"never reports back: released after 5 s as watched", Show::Silent, 1},
         {"answers true but never shows", Show::NotStarted, 0},
     };
     for (const Case& c : cases) {
@@ -300,6 +332,87 @@ TEST_F(AdMediationTest, TheCallbackHearsOnceWhetherThisShowRanToItsEnd) {
         EXPECT_EQ(answers.calls, 1) << c.name;
         EXPECT_EQ(answers.watched, c.watched) << c.name;
         EXPECT_EQ(AdServices::state(), AdServices::STATE_ENABLED) << c.name;
+    }
+}
+
+// An adapter that puts its ad up and then throws has an ad on screen: the mediation holds
+// that show (muted, one at a time) instead of starting the next network's ad over it.
+TEST_F(AdMediationTest, AnAdapterThatShowsThenThrowsHoldsTheShow) {
+    for (Show outcome : {Show::Completed, Show::ClosedEarly}) {
+        SetUp();
+        configure = [outcome](FakeAdService& f) {
+            if (f.service_id != 4) return;
+            f.plan_show = [outcome](const AdData&) {
+                FakeAdService::ShowPlan plan{outcome, 3};
+                plan.throws_after_start = true;
+                return plan;
+            };
+        };
+        Network(4);
+        Network(7);
+        Ad("reward_coins", 4, AdData::TYPE_VIDEO, 0, /*fill*/ 1);
+        Ad("reward_coins", 7, AdData::TYPE_VIDEO, 1, /*fill*/ 0);  // asked only when 4 is not
+        Start();
+        Frame();
+        Answers answers;
+        ASSERT_TRUE(AdServices::ShowAd(kCoins, answers.callback()));
+        EXPECT_EQ(AdServices::active_service(), fakes[4]);
+        EXPECT_EQ(fakes[7]->shows_started, 0);
+        Frame();
+        EXPECT_EQ(AdServices::state(), AdServices::STATE_SHOWING_AD);
+        EXPECT_EQ(engine::Audio::globalVolume(), 0.0f);
+        EXPECT_FALSE(AdServices::ShowAd(kCoins, nullptr));
+        RunSeconds(4);
+        EXPECT_EQ(answers.calls, 1);
+        EXPECT_EQ(answers.watched, outcome == Show::Completed ? 1 : 0);
+        EXPECT_EQ(fakes[7]->shows_started, 0);
+    }
+}
+
+// Each show has its identity: a reward reported just after the close still pays the show
+// the child watched, and nothing said about one show ends or pays the next.
+TEST_F(AdMediationTest, LateAndStrayReportsCountOnlyForTheirOwnShow) {
+    struct Case {
+        const char* name;
+        FakeAdService::ShowPlan first;  // closed early after 1 s, then its network's late reports
+        int first_watched;
+        int second_watched;  // the next show: closed early after 3 s
+    };
+    auto plan = [](double late_reward, double stray_close, bool duplicate = false) {
+        FakeAdService::ShowPlan p{Show::ClosedEarly, 1};
+        p.late_reward = late_reward;
+        p.stray_close = stray_close;
+        p.stray_close_completed = true;
+        p.duplicate_reward = duplicate;
+        return p;
+    };
+    const Case cases[] = {
+        {"reward two frames after the close", plan(2 * kDt, -1), 1, 0},
+        {"reward twice", plan(kDt, -1, true), 1, 0},
+        {"reward long after, during the next show", plan(1.5, -1), 0, 0},
+        {"a close again, during the next show", plan(-1, 1.5), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Network(7);
+        Ad("reward_coins", 7, AdData::TYPE_VIDEO);
+        Start();
+        Frame();
+        fakes[7]->plan_show = [&c](const AdData&) { return c.first; };
+        Answers first, second;
+        ASSERT_TRUE(AdServices::ShowAd(kCoins, first.callback())) << c.name;
+        RunUntil([&] { return first.calls > 0; }, 5);
+        ASSERT_EQ(first.calls, 1) << c.name;
+        EXPECT_EQ(first.watched, c.first_watched) << c.name;
+        RunSeconds(0.1);  // the unit loads again
+        fakes[7]->plan_show = [](const AdData&) { return FakeAdService::ShowPlan{Show::ClosedEarly, 3}; };
+        ASSERT_TRUE(AdServices::ShowAd(kCoins, second.callback())) << c.name;
+        RunSeconds(2.5);
+        EXPECT_TRUE(fakes[7]->showing()) << c.name;  // nothing about the first ended it
+        RunSeconds(2);
+        EXPECT_EQ(first.calls, 1) << c.name;
+        EXPECT_EQ(second.calls, 1) << c.name;
+        EXPECT_EQ(second.watched, c.second_watched) << c.name;
     }
 }
 

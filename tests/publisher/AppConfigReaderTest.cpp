@@ -20,7 +20,7 @@ std::vector<std::string> ParseLogging(const std::string& text, std::optional<App
 }
 
 TEST(AppConfigReader, DefaultsWhereTheDocumentIsSilent) {
-    std::optional<AppConfigData> data = AppConfigReader::Parse(R"({"info":{"bundle_id":"com.a.b"}})");
+    std::optional<AppConfigData> data = AppConfigReader::Parse(R"({"info":{"bundle_id":"com.a.b"},"settings":{}})");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->info.bundle_id, "com.a.b");
     EXPECT_DOUBLE_EQ(data->settings.ga_track_amount, 1.0);
@@ -62,7 +62,7 @@ TEST(AppConfigReader, WrongTypesKeepDefaultsWithAWarningAndUnknownKeysAreIgnored
 }
 
 TEST(AppConfigReader, AFloodOfWrongTypesIsSummarised) {
-    std::string text = R"({"ads":[)";
+    std::string text = R"({"info":{},"settings":{},"ads":[)";
     for (int i = 0; i < 500; ++i) text += std::string(i ? "," : "") + R"({"location_id":"x"})";
     text += "]}";
     std::optional<AppConfigData> data;
@@ -72,12 +72,19 @@ TEST(AppConfigReader, AFloodOfWrongTypesIsSummarised) {
     EXPECT_EQ(warnings.size(), AppConfigReader::MAX_WARNINGS + 1u);
 }
 
-TEST(AppConfigReader, OnlyNonJsonThrowsAndADocumentWithoutBlocksIsEmpty) {
+TEST(AppConfigReader, OnlyNonJsonThrowsAndADocumentWithoutInfoAndSettingsIsNoConfiguration) {
     EXPECT_ANY_THROW(AppConfigReader::Parse("<html>"));
     EXPECT_ANY_THROW(AppConfigReader::Parse(R"({"info":{"bundle_id":"x"})"));
-    EXPECT_FALSE(AppConfigReader::Parse("{}"));
-    EXPECT_FALSE(AppConfigReader::Parse("[1,2]"));
-    EXPECT_FALSE(AppConfigReader::Parse(R"({"other":1})"));
+    // JSON-shaped answers of a server that is not serving a configuration.
+    for (const char* text : {"{}", "[1,2]", R"({"other":1})", R"({"info":null,"error":"maintenance"})",
+                             R"({"info":{"bundle_id":"x"}})", R"({"settings":{"ads_enabled":true}})",
+                             R"({"info":{},"settings":null})", R"({"info":"x","settings":{}})",
+                             R"({"ads":[],"ad_networks":[]})"}) {
+        testing_support::LogCapture log;
+        EXPECT_FALSE(AppConfigReader::Parse(text)) << text;
+        EXPECT_TRUE(log.HasStart("AppConfig: the document is not a usable configuration: ")) << text;
+    }
+    EXPECT_TRUE(AppConfigReader::Parse(R"({"info":{},"settings":{}})"));
 }
 
 TEST(AppConfigReader, ThePackedCopyIsCompleteAndRoundTrips) {

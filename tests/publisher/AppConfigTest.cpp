@@ -2,6 +2,7 @@
 // OS picks: servers, then the kept copy, then the packed copy, then a new cycle.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -10,11 +11,13 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FileWriter.h"
 #include "publisher/LogCapture.h"
 #include "publisher/TempDataFolder.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
+#include "src/publisher/storage/SystemUtils.h"
 #include "support/FrameDriver.h"
 #include "tools/publisher-server/PublisherServer.h"
 
@@ -94,6 +97,7 @@ TEST_F(AppConfigTest, ADownloadIsKeptAndUsedWhenTheNetworkIsGone) {
         EXPECT_EQ(AppConfig::info().country, "US");
         EXPECT_EQ(server->requests(), 1);
         EXPECT_TRUE(log.Has("Config loaded: com.pellimo.hairsalon"));
+        engine::FileWriter::Wait();
         EXPECT_EQ(engine::FileSystem::ReadText(File(AppConfig::CONFIG_FILE_NAME_XML)),
                   "<?xml version=\"1.0\" encoding=\"utf-8\"?><data><settings><production_app_id>1394"
                   "</production_app_id></settings></data>");
@@ -107,19 +111,69 @@ TEST_F(AppConfigTest, ADownloadIsKeptAndUsedWhenTheNetworkIsGone) {
 }
 
 // A broken answer never costs the kept copy: it counts as a failure and the copy is used.
+// JSON-shaped error answers and anything but a 200 are broken answers too.
 TEST_F(AppConfigTest, BrokenAnswersLeaveTheKeptCopyUntouched) {
-    for (Mode mode : {Mode::Html, Mode::Garbage, Mode::Truncated, Mode::Huge}) {
+    for (Mode mode : {Mode::Html, Mode::Garbage, Mode::Truncated, Mode::Huge, Mode::Maintenance, Mode::Redirect}) {
         SCOPED_TRACE(static_cast<int>(mode));
         ResetProcess();
-        const std::string kept = R"({"info":{"bundle_id":"kept","country":"DE"}})";
+        const std::string kept = R"({"info":{"bundle_id":"kept","country":"DE"},"settings":{"ads_enabled":true}})";
         Keep(kept);
         auto server = Serve(mode);
         StartWith({server->BaseUrl(), PublisherServer::DownUrl()});
         ASSERT_TRUE(Loaded());
         EXPECT_EQ(AppConfig::source(), "cached");
         EXPECT_EQ(AppConfig::info().bundle_id, "kept");
+        EXPECT_TRUE(AppConfig::settings().ads_enabled);
+        engine::FileWriter::Wait();
         EXPECT_EQ(engine::FileSystem::ReadText(Cached()), kept);
         EXPECT_EQ(server->requests(), 1);
+    }
+}
+
+// The frame that receives the document hands the kept copy to the file writer and goes on.
+TEST_F(AppConfigTest, TheKeptCopyIsWrittenOffTheFrame) {
+    auto server = Serve(Mode::Ok);
+    std::atomic<bool> release{false};
+    engine::FileWriter::Queue([&] {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::string();
+    });
+    StartWith({server->BaseUrl()});
+    const bool loaded = Loaded();
+    // Nothing is on disk yet: the writer is still busy with the job queued first.
+    const bool writtenOnTheFrame = engine::FileSystem::Exists(Cached());
+    release = true;
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(writtenOnTheFrame);
+    engine::FileWriter::Wait();
+    EXPECT_EQ(AppConfig::ParseConfig(engine::FileSystem::ReadText(Cached()))->info.country, "US");
+    EXPECT_EQ(engine::FileSystem::ReadText(File(AppConfig::CONFIG_FILE_NAME_XML)),
+              AppConfig::GenerateAppConfigXML("1394"));
+}
+
+// A bundle id with a line break or a NUL would forge log lines and reach the server's
+// answer and the kept files: it is refused, and the game starts on its packed copy.
+TEST_F(AppConfigTest, ABundleIdWithControlCharactersIsRefused) {
+    for (const std::string& forged : {std::string("com.pellimo.hairsalon\nConfig loaded: forged"),
+                                      std::string("com.pellimo.hairsalon") + '\0' + ".full", std::string("com.a\rb"),
+                                      std::string("com.a\x7f")}) {
+        ResetProcess();
+        testing_support::LogCapture run;
+        PackTheGame();
+        auto server = Serve(Mode::Ok);
+        engine::Device::SetBundleId(forged);
+        StartWith({server->BaseUrl()});
+        EXPECT_EQ(SystemUtils::GetBundleID(), "");
+        EXPECT_TRUE(AppConfig::config_urls().empty());
+        ASSERT_TRUE(Loaded());
+        EXPECT_EQ(AppConfig::source(), "embedded");
+        EXPECT_EQ(AppConfig::bundle_id_postfix(), ".free");
+        EXPECT_EQ(server->requests(), 0);
+        Pellimo::StartServices();
+        for (const std::string& line : run.lines) {
+            EXPECT_EQ(line.find_first_of(std::string("\n\r\0\x7f", 4)), std::string::npos) << line;
+            EXPECT_EQ(line.find("forged"), std::string::npos) << line;
+        }
     }
 }
 
@@ -209,6 +263,26 @@ TEST_F(AppConfigTest, AccountsAndPostfixesFollowTheBundleId) {
     }
     EXPECT_EQ(AppConfig::config_urls(),
               std::vector<std::string>{"http://config.example.test/nodots.android.json?production_app_id=1394"});
+}
+
+// The bundle id and the app id are outside text inside a URL: each reaches the server as one
+// path segment or one query value, whatever it holds.
+TEST_F(AppConfigTest, TheConfigurationUrlEscapesBundleIdAndAppId) {
+    engine::Device::SetBundleId("com.a b/../c?d#e&f");
+    AppConfigData loaded;
+    loaded.info.production_app_id = "12&x=1 #";
+    AppConfig::Adopt(loaded, "test");
+    StartWith({"http://config.example.test/"});
+    EXPECT_EQ(AppConfig::config_urls(),
+              std::vector<std::string>{"http://config.example.test/com.a%20b%2F..%2Fc%3Fd%23e%26f.android.json"
+                                       "?production_app_id=12%26x%3D1%20%23"});
+}
+
+// The app id comes from the server; in the kept XML it is text, never markup.
+TEST_F(AppConfigTest, TheKeptXmlEscapesTheAppId) {
+    EXPECT_EQ(AppConfig::GenerateAppConfigXML("1<2>&\"3'</production_app_id>"),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?><data><settings><production_app_id>"
+              "1&lt;2&gt;&amp;&quot;3&apos;&lt;/production_app_id&gt;</production_app_id></settings></data>");
 }
 
 TEST_F(AppConfigTest, SubdomainsOfServerUrls) {

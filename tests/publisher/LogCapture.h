@@ -22,6 +22,9 @@ public:
 
     int Count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
     bool Has(const std::string& line) const { return Count(line) > 0; }
+    bool HasStart(const std::string& prefix) const {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+    }
 
     std::vector<std::string> lines;
     std::vector<std::string> warnings;

@@ -5,6 +5,7 @@
 // same base operations a real adapter uses. It counts what it was asked to do.
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,7 +35,13 @@ public:
     struct ShowPlan {
         ShowOutcome outcome = ShowOutcome::Completed;
         double duration = 1;  // seconds of frame time before the network reports
-        bool throws = false;
+        bool throws = false;  // ShowAd throws before anything is shown
+        // What a misbehaving network does besides; each report names the show it is about.
+        bool throws_after_start = false;  // ShowAd puts the ad up, then throws
+        double late_reward = -1;          // seconds after the close: "it was watched after all"
+        double stray_close = -1;          // seconds after the close: the close is reported again
+        bool stray_close_completed = false;
+        bool duplicate_reward = false;    // the late reward comes twice
     };
 
     explicit FakeAdService(int id, bool enabled = true) : enabled_at_init(enabled) { service_id = id; }
@@ -57,6 +64,9 @@ public:
     int shows_completed = 0;  // shows the network reported as run to the end
     int shows_ended = 0;      // shows that left the showing state, however
     std::vector<std::string> shown_keys;
+    // The shows the network said were watched (run to the end, rewarded late, or released by
+    // the show lock as completed), by show_id.
+    std::set<int> watched;
 
     std::vector<std::string> GetVersions() override {
         if (throw_on_versions) throw std::runtime_error("versions unavailable");
@@ -89,20 +99,23 @@ public:
         AdService::ShowAd(ad);
         ++shows_started;
         shown_keys.push_back(ad.key);
+        show_ = plan;
         if (plan.outcome == ShowOutcome::NotStarted) return true;
         state = STATE_SHOWING_AD;
         AdStarted();
-        show_ = plan;
+        if (plan.throws_after_start) throw std::runtime_error("the network failed after putting its ad up");
         return true;
     }
 
     void Update() override {
         const bool wasShowing = state == STATE_SHOWING_AD;
         if (throw_in_update()) throw std::runtime_error("network callback failed");
-        for (PendingLoad& p : pending_loads_) p.remaining -= engine::Time::deltaTime();
+        const double dt = engine::Time::deltaTime();
+        for (PendingLoad& p : pending_loads_) p.remaining -= dt;
         DeliverLoads();
+        DeliverLateReports(dt);
         if (state == STATE_SHOWING_AD) {
-            show_.duration -= engine::Time::deltaTime();
+            show_.duration -= dt;
             if (show_.duration <= 0 && show_.outcome == ShowOutcome::Completed) EndShow(true);
             if (show_.duration <= 0 && show_.outcome == ShowOutcome::ClosedEarly) EndShow(false);
         }
@@ -110,7 +123,11 @@ public:
         // show-lock countdown would not run); a stuck adapter never runs it at all.
         const bool onScreen = show_.outcome == ShowOutcome::Completed || show_.outcome == ShowOutcome::ClosedEarly ||
                               show_.outcome == ShowOutcome::Stuck;
-        if (!(state == STATE_SHOWING_AD && onScreen)) AdService::Update();
+        if (!(state == STATE_SHOWING_AD && onScreen)) {
+            const bool locked = state == STATE_SHOWING_AD;
+            AdService::Update();
+            if (locked && state != STATE_SHOWING_AD && ad_completed) watched.insert(show_id);  // released as watched
+        }
         if (wasShowing && state != STATE_SHOWING_AD) ++shows_ended;
     }
 
@@ -122,11 +139,42 @@ private:
         LoadOutcome outcome;
         double remaining;
     };
+    // A report the network sends after the show it names has closed.
+    struct LateReport {
+        int show;
+        bool reward;     // else a repeated close
+        bool completed;  // of a repeated close
+        double remaining;
+    };
 
     void EndShow(bool completed) {
-        if (completed) ++shows_completed;
-        AdCompleted(completed);
+        const int show = show_id;
+        if (completed) {
+            ++shows_completed;
+            watched.insert(show);
+        }
+        AdCompleted(show, completed);
         if (ad_showing) SetAdEmpty(ad_showing->key, ad_showing->type);  // the network used it up
+        if (show_.late_reward >= 0) {
+            late_.push_back({show, true, true, show_.late_reward});
+            if (show_.duplicate_reward) late_.push_back({show, true, true, show_.late_reward + 0.05});
+        }
+        if (show_.stray_close >= 0) late_.push_back({show, false, show_.stray_close_completed, show_.stray_close});
+    }
+
+    void DeliverLateReports(double dt) {
+        std::vector<LateReport> due;
+        std::erase_if(late_, [&](LateReport& r) {
+            r.remaining -= dt;
+            if (r.remaining > 0) return false;
+            due.push_back(r);
+            return true;
+        });
+        for (const LateReport& r : due) {
+            if (r.reward || r.completed) watched.insert(r.show);
+            if (r.reward) AdRewarded(r.show);
+            else AdCompleted(r.show, r.completed);
+        }
     }
 
     void DeliverLoads() {
@@ -147,6 +195,7 @@ private:
     }
 
     std::vector<PendingLoad> pending_loads_;
+    std::vector<LateReport> late_;
     ShowPlan show_;
 };
 

@@ -34,6 +34,8 @@ std::optional<Mode> ParseMode(const std::string& name) {
     if (name == "huge") return Mode::Huge;
     if (name == "silent") return Mode::Silent;
     if (name == "slow") return Mode::Slow;
+    if (name == "maintenance") return Mode::Maintenance;
+    if (name == "redirect") return Mode::Redirect;
     return std::nullopt;
 }
 
@@ -164,6 +166,13 @@ void PublisherServer::Route() {
                 while (Wait(100)) {
                 }
                 res.status = 503;
+                break;
+            case Mode::Maintenance:
+                res.set_content(R"({"info":null,"error":"maintenance"})", "application/json");
+                break;
+            case Mode::Redirect:
+                res.status = 302;
+                res.set_content(body, "application/json");
                 break;
             case Mode::Slow:
                 res.set_content_provider(body.size(), "application/json",

@@ -33,6 +33,8 @@ enum class Mode {
     Huge,       // a 10 MB JSON body
     Silent,     // accepts the request and never answers
     Slow,       // the document at one byte per second
+    Maintenance,  // status 200 with a JSON error answer instead of the document
+    Redirect,     // status 302 without a Location, the document as its body
 };
 
 std::optional<Mode> ParseMode(const std::string& name);

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::string modeName = "ok", documentPath = PUBLISHER_SERVER_DEFAULT_DOCUMENT, hitsPath;
     bool asIs = false;
     cli.add_option("--port", port, "Port on 127.0.0.1; 0 picks a free one and prints it")->check(CLI::Range(0, 65535));
-    cli.add_option("--mode", modeName, "ok|html|garbage|truncated|huge|silent|slow")->capture_default_str();
+    cli.add_option("--mode", modeName, "ok|html|garbage|truncated|huge|silent|slow|maintenance|redirect")->capture_default_str();
     cli.add_option("--document", documentPath, "Configuration document served in ok mode")->capture_default_str();
     cli.add_option("--hits", hitsPath, "Append every request received to this file, one line each");
     cli.add_flag("--document-as-is", asIs,

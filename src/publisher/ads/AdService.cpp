@@ -36,6 +36,10 @@ void AdService::HideBannerAd() {}
 bool AdService::ShowAd(AdData& ad) {
     ad_showing = &ad;
     location_showing = ad.ad_location;
+    // Each show starts unfinished, so an earlier ad's completion is never read as this one's.
+    ad_started = false;
+    ad_completed = false;
+    show_id = ++last_show_id_;
     return true;
 }
 
@@ -43,15 +47,15 @@ void AdService::Update() {
     if (state == STATE_ENABLED) {
         ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;
     } else if (state == STATE_SHOWING_AD) {
-        // Frames are rendered behind the ad, so the network is not showing it after all and
-        // will not report back. Nothing was watched: the show ends as not completed.
+        // Frames are rendered behind the ad, so the network has gone silent about it. The
+        // child may have sat through it: the show ends as completed, and the reward is kept.
         ad_failed_timeout -= engine::Time::deltaTime();
         if (ad_failed_timeout <= 0) {
             engine::Log::Info("AdService: removed the show lock of " + title);
             ScribbetWrapper::LogError(ScribbetWrapper::LOG_CATEGORY_ADS,
                                       ScribbetWrapper::GetAdNetworkObjectByServiceID(service_id),
                                       ScribbetWrapper::LOG_TYPE_ADS_REMOVED_SHOW_LOCK, "");
-            AdCompleted(false);
+            AdCompleted(true);
         }
     }
 }
@@ -94,9 +98,29 @@ int AdService::GetAdState(const std::optional<std::string>& key, const std::stri
 
 void AdService::AdStarted() { ad_started = true; }
 
-void AdService::AdCompleted(bool completed) {
+void AdService::AdCompleted(bool completed) { AdCompleted(show_id, completed); }
+
+void AdService::AdCompleted(int show, bool completed) {
+    if (show != show_id) {
+        engine::Log::Info("AdService: " + title + " reported the end of an earlier show; ignored");
+        return;
+    }
+    if (state != STATE_SHOWING_AD) {
+        // Closed already: a second close is at most the late news that it was watched.
+        if (completed) AdRewarded(show);
+        return;
+    }
     state = STATE_ENABLED;
-    ad_completed = completed;
+    ad_completed = completed || rewarded_show_ == show;
+}
+
+void AdService::AdRewarded(int show) {
+    if (show != show_id || show == 0) {
+        engine::Log::Info("AdService: " + title + " rewarded an earlier show; ignored");
+        return;
+    }
+    rewarded_show_ = show;
+    if (state != STATE_SHOWING_AD) ad_completed = true;
 }
 
 bool AdService::CanShowAd(const AdData& ad) const { return state == STATE_ENABLED; }

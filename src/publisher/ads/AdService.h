@@ -68,6 +68,9 @@ public:
     AdData* ad_showing = nullptr;
     bool ad_started = false;
     bool ad_completed = false;              // the last shown ad ran to its end
+    // The identity of the adapter's latest show, new with every ShowAd. A network's report
+    // names the show it is about; one about any other show changes nothing.
+    int show_id = 0;
     double ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;  // seconds, show-lock safety
     int max_interstitial_attempts = -1;     // load attempt budgets per type; -1 unlimited
     int max_interstitial_video_attempts = -1;
@@ -84,7 +87,8 @@ public:
     virtual bool LoadAd(AdData& ad, const AdPreferences* ad_load_preferences);
     virtual void HidePanelAd(bool show_animation);
     virtual void HideBannerAd();
-    // Remembers what is shown; true.
+    // Remembers what is shown and starts a new show (unstarted, unfinished, a new show_id);
+    // true.
     virtual bool ShowAd(AdData& ad);
     // Per frame: the show-lock safety.
     virtual void Update();
@@ -97,8 +101,15 @@ public:
     // State of the first matching unit; -1 when none matches.
     int GetAdState(const std::optional<std::string>& key, const std::string& type) const;
     void AdStarted();
-    // Ends the show.
+    // Ends the current show.
     void AdCompleted(bool completed);
+    // Ends `show` when it is the one showing; a completed end of the show just closed counts
+    // as its late reward. Anything about another show is ignored.
+    void AdCompleted(int show, bool completed);
+    // The network says `show` was watched to its end. During the show it decides the end;
+    // after the close (the report came late) the show just closed is still paid, as long as
+    // the mediation has not given its answer yet. A reward for an older show pays nothing.
+    void AdRewarded(int show);
     bool CanShowAd(const AdData& ad) const;
     // Counts a "show" of a full-screen type in the session's ad counters.
     static void UpdateSessionAdStats(const std::string& event_type, const std::string& ad_type);
@@ -113,6 +124,8 @@ public:
 
 private:
     static inline std::function<void(const std::string&)> tracker_;
+    static inline int last_show_id_ = 0;  // identities are never reused in a session
+    int rewarded_show_ = 0;               // the show a reward came for
 
     template <class F>
     void ForMatching(const std::optional<std::string>& key, const std::string& type, F&& f);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -17,6 +19,11 @@ namespace hairsalon {
 namespace {
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+// What makes a unit distinct; views into the unit's or the configuration's own strings.
+std::tuple<int, std::string_view, std::string_view> UnitKey(const AdData& ad) {
+    return {ad.ad_network_id, ad.key, ad.type};
+}
 
 // Runs one call into an adapter or the game; the error text when it threw. Failures stay
 // here: they are logged by the caller and never reach the game.
@@ -130,7 +137,13 @@ void AdServices::RunWatchdog() {
 
 void AdServices::FinishShowIfEnded() {
     if (active_service_ && active_service_->state == AdService::STATE_SHOWING_AD) return;
-    ad_completed_ = active_service_ && active_service_->ad_completed;
+    ad_completed_ = active_service_ && active_service_->show_id == active_show_id_ && active_service_->ad_completed;
+    // A network may tell of the reward only after the close: a few more ticks give it the
+    // chance before "not watched" is answered.
+    if (!ad_completed_ && active_service_ && late_reward_ticks_ < LATE_REWARD_TICKS) {
+        ++late_reward_ticks_;
+        return;
+    }
     active_service_ = nullptr;
     OnAdFinished callback = std::exchange(m_onAdFinishedCallback, nullptr);
     // Enabled before the game hears of it, so the callback may ask for the next ad.
@@ -219,21 +232,24 @@ void AdServices::CreateAdServices() {
 }
 
 void AdServices::CreateLocations() {
+    // Units by network, key and type: a configuration may hold tens of thousands of ads, and
+    // a search of the units per ad would hold the frame for seconds.
+    std::map<std::tuple<int, std::string_view, std::string_view>, std::shared_ptr<AdData>> units;
+    for (const std::shared_ptr<AdData>& ad : unique_ads_) units.emplace(UnitKey(*ad), ad);
     for (const AppConfigLocation& configured : AppConfig::ads()) {
         for (const AppConfigAd& entry : configured.ad) {
             if (!entry.enabled) continue;
             auto location = std::make_shared<AdLocation>(AdLocationKeyword(configured.keyword), configured.location_id,
                                                          entry.campaign_id, entry.ad_id, entry.fill_rate, entry.priority);
-            auto same = std::find_if(unique_ads_.begin(), unique_ads_.end(), [&](const std::shared_ptr<AdData>& ad) {
-                return ad->ad_network_id == entry.ad_network_id && ad->key == entry.key && ad->type == entry.type;
-            });
-            if (same != unique_ads_.end()) {
-                location->ad = *same;
+            auto [same, added] = units.try_emplace({entry.ad_network_id, entry.key, entry.type});
+            if (!added) {
+                location->ad = same->second;
                 location->ad->UpdateAdLocation(location.get());
             } else {
                 location->ad = std::make_shared<AdData>(entry.ad_network_id, entry.key, entry.key_no_comp, entry.type,
                                                         location.get());
                 unique_ads_.push_back(location->ad);
+                same->second = location->ad;
             }
             ad_locations_.push_back(std::move(location));
         }
@@ -330,20 +346,20 @@ bool AdServices::ShowAd(const AdLocationKeyword& location, OnAdFinished callback
         AdData& ad = *candidate->ad;
         AdService* service = ad.ad_service;
         ad.UpdateAdLocation(candidate);
-        // Each show starts unfinished, so an earlier ad's completion is never read as this one's.
-        service->ad_completed = false;
-        service->ad_started = false;
         bool shown = false;
         if (auto error = Attempt([&] { shown = service->ShowAd(ad); })) {
             LogAdError(*service, ScribbetWrapper::LOG_TYPE_ADS_FAILED_SHOW, *error);
             engine::Log::Info("Failed to show ad from ad service ID: " + service->title + " with error: " + *error);
-            continue;
         }
-        if (!shown) continue;
+        // An adapter in its showing state has its ad up, whatever it answered or threw: the
+        // show is held until it ends, so no second ad starts over it and the game stays muted.
+        if (!shown && service->state != AdService::STATE_SHOWING_AD) continue;
         engine::Log::Info("AdServices.ShowAd, service: " + std::to_string(service->service_id) +
                           ", no_comp: " + TrueFalse(age_over_kids_protection_limit()) +
                           ", data: " + TrueFalse(consent_to_collect_data()));
         active_service_ = service;
+        active_show_id_ = service->show_id;
+        late_reward_ticks_ = 0;
         forced_ads_timeout_ = std::max<double>(forced_ads_timeout_, next_ad_delay_);
         if (location == AdLocation::KEYWORD_BRANCH_END)
             forced_location_branch_end_timeout_ =
@@ -418,6 +434,8 @@ void AdServices::Reset() {
     ad_priorities_.clear();
     ad_load_preferences_.reset();
     active_service_ = nullptr;
+    active_show_id_ = 0;
+    late_reward_ticks_ = 0;
     forced_ads_timeout_ = 0;
     forced_location_branch_end_timeout_ = 0;
     next_ad_delay_ = DEFAULT_NEXT_AD_DELAY;

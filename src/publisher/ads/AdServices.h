@@ -37,6 +37,8 @@ public:
 
     // Seconds of frame time after which a show that never ended is given up.
     static constexpr float SHOWING_STATE_TIMEOUT = 60;
+    // Ticks a show that ended unwatched waits for a late reward before its callback hears it.
+    static constexpr int LATE_REWARD_TICKS = 4;
     // Gaps before forced ads until the configuration names them, seconds.
     static constexpr int DEFAULT_NEXT_AD_DELAY = 90;
     static constexpr int DEFAULT_FORCED_LOCATION_DELAY = 600;
@@ -134,6 +136,8 @@ private:
     static inline std::map<std::string, std::vector<int>> ad_priorities_;
     static inline std::unique_ptr<AdPreferences> ad_load_preferences_;
     static inline AdService* active_service_ = nullptr;  // one of ad_services_
+    static inline int active_show_id_ = 0;                // the show of active_service_ being held
+    static inline int late_reward_ticks_ = 0;             // ticks waited for a late reward
     static inline double forced_ads_timeout_ = 0;
     static inline double forced_location_branch_end_timeout_ = 0;
     static inline int next_ad_delay_ = DEFAULT_NEXT_AD_DELAY;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Http.h"
 #include "src/publisher/config/AppConfigReader.h"
 #include "src/publisher/storage/SystemUtils.h"
@@ -65,8 +66,11 @@ void AppConfig::Init() {
         engine::Log::Info("Bundle ID postfix: " + bundle_id_postfix_);
     }
     config_urls_.clear();
+    // Without a bundle id there is no document to ask for: the kept or packed copy serves.
+    if (bundle_id.empty()) engine::Log::Info("AppConfig: no usable bundle id, no configuration server is asked");
     for (const std::string& base : engine::Device::configServerUrls())
-        if (!base.empty()) config_urls_.push_back(ConfigUrl(base, bundle_id, platform_name_, production_app_id_));
+        if (!base.empty() && !bundle_id.empty())
+            config_urls_.push_back(ConfigUrl(base, bundle_id, platform_name_, production_app_id_));
     StartCycle();
 }
 
@@ -82,6 +86,11 @@ void AppConfig::Update() {
     // An answer beyond MAX_CONFIG_BYTES ends as an error: the request is capped there.
     if (request.isError()) {
         engine::Log::Info("AppConfig: " + request.error());
+        FailedToLoad();
+    } else if (request.isDone() && request.responseCode() != 200) {
+        // A redirect that led nowhere, or any other answer that is not the document itself,
+        // whatever its body looks like.
+        engine::Log::Info("AppConfig: the server answered with status " + std::to_string(request.responseCode()));
         FailedToLoad();
     } else if (request.isDone()) {
         std::string text = request.text();
@@ -132,9 +141,7 @@ std::optional<AppConfigData> AppConfig::ParseConfig(const std::string& text) {
         return std::nullopt;
     }
     try {
-        std::optional<AppConfigData> data = AppConfigReader::Parse(text);
-        if (!data) engine::Log::Info("AppConfig: the document holds no configuration");
-        return data;
+        return AppConfigReader::Parse(text);  // logs what an unusable document lacks
     } catch (const std::exception& e) {
         engine::Log::Info(std::string("AppConfig: Failed to initialize AppConfig with error: ") + e.what());
         return std::nullopt;
@@ -224,14 +231,23 @@ void AppConfig::StopLoader() {
     config_loader_.reset();
 }
 
+// On the file writer, as the saved-data store writes: the flushes of two files must not
+// hold the frame that received the download. The job owns copies of what it writes.
 void AppConfig::WriteConfigToFile(const std::string& text) {
-    try {
-        engine::FileSystem::CreateDirectory(engine::FileSystem::DataPath());
-        engine::FileSystem::WriteAtomic(DataFile(CONFIG_FILE_NAME_JSON), text);
-        engine::FileSystem::WriteAtomic(DataFile(CONFIG_FILE_NAME_XML), GenerateAppConfigXML(production_app_id_));
-    } catch (const engine::FileError& e) {
-        engine::Log::Info(std::string("AppConfig: Failed to save the configuration: ") + e.what());
-    }
+    auto job = [folder = engine::FileSystem::DataPath(), json = std::make_shared<const std::string>(text),
+                xml = std::make_shared<const std::string>(GenerateAppConfigXML(production_app_id_))]() -> std::string {
+        try {
+            engine::FileSystem::CreateDirectory(folder);
+            engine::FileSystem::WriteAtomic(engine::FileSystem::Combine(folder, CONFIG_FILE_NAME_JSON), *json);
+            engine::FileSystem::WriteAtomic(engine::FileSystem::Combine(folder, CONFIG_FILE_NAME_XML), *xml);
+            return {};
+        } catch (const engine::FileError& e) {
+            return e.what();
+        }
+    };
+    engine::FileWriter::Queue(std::move(job), [](const std::string& error) {
+        if (!error.empty()) engine::Log::Info("AppConfig: Failed to save the configuration: " + error);
+    });
 }
 
 std::string AppConfig::GenerateAppConfigXML(const std::string& production_app_id) {
@@ -284,6 +300,7 @@ void AppConfig::Adopt(AppConfigData data, std::string source) {
 }
 
 void AppConfig::Reset() {
+    engine::FileWriter::Wait();  // a kept copy still being written lands first, as at a process end
     data_ = {};
     platform_name_ = PLATFORM_NAME_ANDROID;
     production_app_id_ = "1394";

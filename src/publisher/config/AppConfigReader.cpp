@@ -6,7 +6,9 @@
 
 namespace hairsalon {
 namespace {
-constexpr const char* kBlocks[] = {"info", "ads", "settings", "ad_networks"};
+// Every service reads these two; a document without them is a server's answer, not a
+// configuration.
+constexpr const char* kRequiredObjects[] = {"info", "settings"};
 
 bool FitsInt(const nlohmann::json& value) {
     if (value.is_number_unsigned()) return value.get<unsigned long long>() <= std::numeric_limits<int>::max();
@@ -18,7 +20,10 @@ bool FitsInt(const nlohmann::json& value) {
 
 std::optional<AppConfigData> AppConfigReader::Parse(std::string_view text) {
     nlohmann::json document = nlohmann::json::parse(text);
-    if (IsEmpty(document)) return std::nullopt;
+    if (std::string lacks = Unusable(document); !lacks.empty()) {
+        engine::Log::Info("AppConfig: the document is not a usable configuration: " + lacks);
+        return std::nullopt;
+    }
     int warnings = 0;
     AppConfigData data = Read<AppConfigData>(document, "", warnings);
     if (warnings > MAX_WARNINGS)
@@ -26,11 +31,13 @@ std::optional<AppConfigData> AppConfigReader::Parse(std::string_view text) {
     return data;
 }
 
-bool AppConfigReader::IsEmpty(const nlohmann::json& document) {
-    if (!document.is_object()) return true;
-    for (const char* key : kBlocks)
-        if (document.contains(key)) return false;
-    return true;
+std::string AppConfigReader::Unusable(const nlohmann::json& document) {
+    if (!document.is_object()) return "it is not an object";
+    for (const char* key : kRequiredObjects) {
+        auto it = document.find(key);
+        if (it == document.end() || !it->is_object()) return std::string("\"") + key + "\" is not an object";
+    }
+    return {};
 }
 
 const nlohmann::json* AppConfigReader::Find(const char* key) const {

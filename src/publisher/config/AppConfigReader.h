@@ -25,11 +25,14 @@ public:
     // Warnings logged per document at most; a broken document must not flood the log.
     static constexpr int MAX_WARNINGS = 20;
 
-    // The document's records; none when the JSON holds none of the four top-level blocks.
+    // The document's records; none (the reason logged) when it is not a usable configuration.
     // Throws nlohmann::json::exception when the text is not JSON.
     static std::optional<AppConfigData> Parse(std::string_view text);
-    // True when the JSON holds none of the four top-level blocks.
-    static bool IsEmpty(const nlohmann::json& document);
+    // What a document lacks to be a usable configuration, or "" when it is one. Usable: an
+    // object whose "info" and "settings" are objects (every service reads them; without
+    // settings the ads are off). A server's error answer in JSON
+    // ({"info":null,"error":"maintenance"}) is not one.
+    static std::string Unusable(const nlohmann::json& document);
 
     // One field each; called by the records' Visit.
     void operator()(const char* key, int& field);

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -97,6 +98,13 @@ DateFormat FromEnvironment() {
 
 std::string SystemUtils::GetBundleID(const std::optional<std::string>& bundle_id) {
     std::string id = bundle_id.value_or(engine::Device::bundleId());
+    const bool control = std::any_of(id.begin(), id.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    if (control) {
+        engine::Log::Info("SystemUtils: the bundle id holds a control character and is not used");
+        return {};
+    }
     if (id.rfind("air.", 0) == 0) id.erase(0, 4);
     return id;
 }

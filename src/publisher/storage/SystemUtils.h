@@ -22,7 +22,9 @@ public:
 
     static constexpr long long MAX_DATE_DIFF_SECONDS = 604800;  // seven days
 
-    // The application's id (the given one, when not null), without a leading "air.".
+    // The application's id (the given one, when not null), without a leading "air.". An id
+    // holding a control character (a line break, a NUL) is refused: "" (logged), so it can
+    // forge no log line and reach no URL or file.
     static std::string GetBundleID(const std::optional<std::string>& bundle_id = std::nullopt);
 
     // "1.2.3" -> 1002003; -1 (logged as an error) when a part is not a number or the code overflows.
