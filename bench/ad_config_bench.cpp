@@ -18,7 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/BenchSupport.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/Device.h"
@@ -28,7 +28,6 @@
 #include "src/publisher/PublisherServices.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/config/AppConfig.h"
-#include "tests/support/FakeAdService.h"
 #include "tools/publisher-server/PublisherServer.h"
 
 using hairsalon::AdServices;
@@ -77,13 +76,24 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// An adapter whose network fills every request at once.
+class InstantAdapter : public hairsalon::AdService {
+public:
+    explicit InstantAdapter(int id) { service_id = id; }
+    void Init() override { state = STATE_ENABLED; }
+    bool LoadAd(hairsalon::AdData& ad, const hairsalon::AdPreferences*) override {
+        if (ad.state == hairsalon::AdData::STATE_EMPTY) ad.SetLoaded();
+        return true;
+    }
+};
+
 // A fresh process's services with adapters that load every unit at once.
 void FreshServices(std::vector<std::string> servers) {
     engine::FileWriter::Wait();
     engine::ResetRegistry::ResetAll();
     engine::Device::SetConfigServerUrls(std::move(servers));
     hairsalon::InstallPublisherServices();
-    AdServices::SetAdapterFactory([](int id) { return std::make_shared<testing_support::FakeAdService>(id); });
+    AdServices::SetAdapterFactory([](int id) { return std::make_shared<InstantAdapter>(id); });
 }
 
 bool Settled() { return AdServices::state() == AdServices::STATE_ENABLED || AdServices::state() == AdServices::STATE_DISABLED; }
@@ -122,14 +132,23 @@ void BM_OfflineStart(benchmark::State& state) {
     engine::FileSystem::CreateDirectory(engine::FileSystem::DataPath());
     engine::FileSystem::WriteText(engine::FileSystem::Combine(engine::FileSystem::DataPath(), AppConfig::CONFIG_FILE_NAME_JSON),
                                   document);
+    double parse = 0, mediation = 0;
     for (auto _ : state) {
         FreshServices({});
         // The driver starts the services inside the intro's first frame.
         const auto start = std::chrono::steady_clock::now();
         AppConfig::Init();
         AdServices::Init();
-        state.SetIterationTime(WorstFrameUntilSettled(Seconds(start)));
+        const double init = Seconds(start);
+        const double worst = WorstFrameUntilSettled(init);
+        parse = std::max(parse, init);
+        mediation = std::max(mediation, worst - init);
+        state.SetIterationTime(worst);
     }
+    // The worst start's reading of the kept copy, and the worst frame's rest (the mediation
+    // reading the configuration, bounded below by the plain frame).
+    state.counters["parse_ms"] = parse * 1e3;
+    state.counters["rest_ms"] = mediation * 1e3;
     state.counters["units"] = static_cast<double>(AdServices::unique_ads().size());
     state.counters["enabled"] = AdServices::state() == AdServices::STATE_ENABLED;
 }

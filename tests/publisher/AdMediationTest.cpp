@@ -85,6 +85,32 @@ TEST_F(AdMediationTest, NothingToServeLeavesTheMediationDisabled) {
     }
 }
 
+// One unit per network, key and type, however many locations name it; the newest location
+// is the unit's. Units of a network without an adapter are dropped.
+TEST_F(AdMediationTest, UnitsAreSharedByNetworkKeyAndType) {
+    Network(3);
+    Network(7);
+    Ad("reward_coins", 7, AdData::TYPE_VIDEO, 0, 1, "a");
+    Ad("reward_coins", 7, AdData::TYPE_INTERSTITIAL, 0, 1, "a");
+    Ad("reward_coins", 3, AdData::TYPE_VIDEO, 0, 1, "a");
+    Ad("reward_coins", 7, AdData::TYPE_VIDEO, 0, 1, "b");
+    Ad("reward_coins", 5, AdData::TYPE_VIDEO, 0, 1, "a");
+    Ad("increase_status", 7, AdData::TYPE_VIDEO, 0, 1, "a");
+    Ad("tool_unlock", 7, AdData::TYPE_VIDEO, 0, 1, "b");
+    Start();
+    ASSERT_EQ(AdServices::ad_locations().size(), 7u);
+    ASSERT_EQ(AdServices::unique_ads().size(), 4u);
+    const auto& locations = AdServices::ad_locations();
+    EXPECT_EQ(locations[0]->ad, locations[5]->ad);
+    EXPECT_EQ(locations[3]->ad, locations[6]->ad);
+    EXPECT_EQ(locations[0]->ad->ad_location, locations[5].get());
+    EXPECT_EQ(locations[3]->ad->ad_location, locations[6].get());
+    for (int distinct : {1, 2, 3}) EXPECT_NE(locations[0]->ad, locations[distinct]->ad) << distinct;
+    EXPECT_EQ(locations[4]->ad->ad_service, nullptr);
+    EXPECT_EQ(fakes[7]->ads.size(), 3u);
+    EXPECT_EQ(fakes[3]->ads.size(), 1u);
+}
+
 TEST_F(AdMediationTest, FailedLoadsBackOffThreeSixTwelveTwentyFourFortyEightSeconds) {
     configure = [](FakeAdService& f) {
         f.plan_load = [](const AdData&) { return FakeAdService::LoadPlan{Load::Failed, 0, false}; };

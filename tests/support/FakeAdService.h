@@ -65,8 +65,11 @@ public:
     int shows_ended = 0;      // shows that left the showing state, however
     std::vector<std::string> shown_keys;
     // The shows the network said were watched (run to the end, rewarded late, or released by
-    // the show lock as completed), by show_id.
+    // the show lock as completed), by show_id; the frame each first said so, and the frame
+    // each show left the showing state.
     std::set<int> watched;
+    std::map<int, int64_t> watched_frame;
+    std::map<int, int64_t> closed_frame;
 
     std::vector<std::string> GetVersions() override {
         if (throw_on_versions) throw std::runtime_error("versions unavailable");
@@ -126,9 +129,13 @@ public:
         if (!(state == STATE_SHOWING_AD && onScreen)) {
             const bool locked = state == STATE_SHOWING_AD;
             AdService::Update();
-            if (locked && state != STATE_SHOWING_AD && ad_completed) watched.insert(show_id);  // released as watched
+            // The show lock released a show its network never ended: it counts as watched.
+            if (locked && state != STATE_SHOWING_AD) Watched(show_id);
         }
-        if (wasShowing && state != STATE_SHOWING_AD) ++shows_ended;
+        if (wasShowing && state != STATE_SHOWING_AD) {
+            ++shows_ended;
+            closed_frame.emplace(show_id, engine::Time::frameCount());
+        }
     }
 
     bool showing() const { return state == STATE_SHOWING_AD; }
@@ -151,7 +158,7 @@ private:
         const int show = show_id;
         if (completed) {
             ++shows_completed;
-            watched.insert(show);
+            Watched(show);
         }
         AdCompleted(show, completed);
         if (ad_showing) SetAdEmpty(ad_showing->key, ad_showing->type);  // the network used it up
@@ -160,6 +167,11 @@ private:
             if (show_.duplicate_reward) late_.push_back({show, true, true, show_.late_reward + 0.05});
         }
         if (show_.stray_close >= 0) late_.push_back({show, false, show_.stray_close_completed, show_.stray_close});
+    }
+
+    void Watched(int show) {
+        watched.insert(show);
+        watched_frame.emplace(show, engine::Time::frameCount());
     }
 
     void DeliverLateReports(double dt) {
@@ -171,7 +183,7 @@ private:
             return true;
         });
         for (const LateReport& r : due) {
-            if (r.reward || r.completed) watched.insert(r.show);
+            if (r.reward || r.completed) Watched(r.show);
             if (r.reward) AdRewarded(r.show);
             else AdCompleted(r.show, r.completed);
         }

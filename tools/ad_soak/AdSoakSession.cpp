@@ -37,7 +37,7 @@ constexpr double kEps = 1e-6;
 
 class Session {
 public:
-    explicit Session(uint32_t seed) : rng_(seed), seed_(seed) {}
+    Session(uint32_t seed, bool adversarial) : rng_(seed), seed_(seed), adversarial_(adversarial) {}
     SessionResult Run();
 
 private:
@@ -48,10 +48,11 @@ private:
         bool has_callback = true;
         bool callback_throws = false;
         Fake* fake = nullptr;
-        int completed_before = 0;
+        int show = 0;  // the adapter's identity of this show
         double start = 0;
         int calls = 0;
         bool ended = false;
+        bool paid = false;
         bool given_up = false;
     };
 
@@ -75,6 +76,7 @@ private:
 
     std::mt19937 rng_;
     uint32_t seed_;
+    bool adversarial_;
     hairsalon::AppConfigSettings settings_;
     // The adapters the mediation kept (one it dropped is gone).
     static std::vector<Fake*> Fakes();
@@ -88,6 +90,7 @@ private:
     bool draining_ = false;  // the session is over: no more requests
     float max_dt_ = 0;
     std::set<std::string> reported_;
+    std::set<std::pair<Fake*, int>> given_up_;  // shows the watchdog gave up, by adapter and show
     SessionResult result_;
 };
 
@@ -165,11 +168,21 @@ std::shared_ptr<AdService> Session::MakeAdapter(int id) {
         plan.throws = Chance(0.03);
         return plan;
     };
-    fake->plan_show = [this, showPick](const AdData&) {
+    // An adversarial network's temper: how often it misbehaves after putting its ad up.
+    const double misbehaves = adversarial_ ? Uniform(0.1, 0.6) : 0;
+    fake->plan_show = [this, showPick, misbehaves](const AdData&) {
         Fake::ShowPlan plan;
         plan.outcome = static_cast<Fake::ShowOutcome>((*showPick)(rng_));
         plan.duration = Uniform(0, 45);
         plan.throws = Chance(0.03);
+        if (Chance(misbehaves)) plan.throws_after_start = Chance(0.3);
+        // Late: within a few frames (still pays), or seconds later (the answer was given).
+        if (Chance(misbehaves)) plan.late_reward = Chance(0.5) ? Uniform(0, 0.05) : Uniform(0, 10);
+        if (Chance(misbehaves)) plan.duplicate_reward = true;
+        if (Chance(misbehaves)) {
+            plan.stray_close = Chance(0.5) ? Uniform(0, 0.05) : Uniform(0, 30);
+            plan.stray_close_completed = Chance(0.5);
+        }
         return plan;
     };
     return fake;
@@ -233,8 +246,6 @@ void Session::Ask() {
     request.keyword = keyword.getKeyword();
     request.has_callback = !Chance(0.1);
     request.callback_throws = Chance(0.05);
-    std::map<Fake*, int> completedBefore;
-    for (Fake* fake : Fakes()) completedBefore[fake] = fake->shows_completed;
     hairsalon::OnAdFinished callback;
     if (request.has_callback) callback = [this, &request](bool completed) { OnFinished(request, completed); };
     bool shown = false;
@@ -251,7 +262,7 @@ void Session::Ask() {
     auto* fake = dynamic_cast<Fake*>(AdServices::active_service());
     if (!fake) Violation("a shown ad has no adapter");
     request.fake = fake;
-    request.completed_before = fake ? completedBefore[fake] : 0;
+    request.show = fake ? fake->show_id : 0;
     request.start = clock_;
     ++result_.shows;
     current_ = &request;
@@ -277,10 +288,13 @@ void Session::OnFinished(Request& request, bool completed) {
     if (request.refused) Violation("the callback of a refused request was called", request.keyword);
     if (request.given_up) Violation("the callback of a given-up show was called", request.keyword);
     if (request.calls > 1) Violation("a callback was called more than once", request.keyword);
-    if (completed && (!request.fake || request.fake->shows_completed == request.completed_before))
-        Violation("\"watched\" reported for a show that did not run to its end", request.keyword);
+    // The network's word on this very show, as far as it had spoken when the answer came.
+    const bool watched = request.fake && request.fake->watched.count(request.show) > 0;
+    if (completed && !watched) Violation("\"watched\" reported for a show that did not run to its end", request.keyword);
+    if (!completed && watched) Violation("a watched show was reported as not watched", request.keyword);
     result_.watched += completed ? 1 : 0;
     request.ended = true;
+    request.paid = completed;
     if (!draining_ && Chance(0.1)) Ask();  // the game asks again from inside the callback
     if (request.callback_throws) throw std::runtime_error("the game's callback failed");
 }
@@ -294,13 +308,16 @@ void Session::CheckFrame() {
         Violation("the game was not muted during an ad");
     if (Request* r = current_; r && !r->ended && !r->given_up) {
         const double elapsed = clock_ - r->start;
-        if (state == AdServices::STATE_SHOWING_AD && elapsed > AdServices::SHOWING_STATE_TIMEOUT + max_dt_ + kEps)
+        // The show may end just before the watchdog and then wait its ticks for a late reward.
+        const double limit = AdServices::SHOWING_STATE_TIMEOUT + (AdServices::LATE_REWARD_TICKS + 1) * max_dt_ + kEps;
+        if (state == AdServices::STATE_SHOWING_AD && elapsed > limit)
             Violation("still showing after 60 s", std::to_string(elapsed) + " s");
         if (state != AdServices::STATE_SHOWING_AD) {
             const bool stuck = r->fake && r->fake->showing();
             const bool watchdog = stuck && elapsed >= AdServices::SHOWING_STATE_TIMEOUT - max_dt_ - kEps;
             if (watchdog) {
                 r->given_up = true;
+                given_up_.insert({r->fake, r->show});
                 ++result_.given_up;
             } else if (r->has_callback) {
                 Violation("a show ended without its callback", r->keyword);
@@ -309,6 +326,16 @@ void Session::CheckFrame() {
             }
         }
     }
+    // One ad on screen at a time, and never one unheld (unmuted, without the overlay). An
+    // adapter the watchdog gave up on is not on screen: its network went silent.
+    int onScreen = 0;
+    for (Fake* fake : Fakes()) {
+        if (!fake->showing() || given_up_.count({fake, fake->show_id})) continue;
+        ++onScreen;
+        if (state != AdServices::STATE_SHOWING_AD || active != fake)
+            Violation("an adapter shows an ad the mediation does not hold", fake->title);
+    }
+    if (onScreen > 1) Violation("two ads at once");
     for (Fake* fake : Fakes()) {
         for (const auto& ad : fake->ads) {
             auto it = fake->loads_since_success.find(ad.get());
@@ -321,6 +348,15 @@ void Session::CheckFrame() {
 
 void Session::CheckEnd() {
     if (AdServices::state() == AdServices::STATE_SHOWING_AD) Violation("the mediation never left its showing state");
+    // A reward the network reported within a few frames of the close pays the show.
+    for (const auto& r : requests_) {
+        if (!r->has_callback || !r->ended || r->paid || !r->fake) continue;
+        auto said = r->fake->watched_frame.find(r->show);
+        auto closed = r->fake->closed_frame.find(r->show);
+        if (said != r->fake->watched_frame.end() && closed != r->fake->closed_frame.end() &&
+            said->second < closed->second + AdServices::LATE_REWARD_TICKS)
+            Violation("a reward reported just after the close was lost", r->keyword);
+    }
     if (engine::Audio::globalVolume() != 1.0f) Violation("the volume was not restored at the end");
     for (const auto& r : requests_) {
         if (!r->refused && r->has_callback && !r->ended && !r->given_up)
@@ -367,6 +403,6 @@ SessionResult Session::Run() {
 
 }  // namespace
 
-SessionResult RunSession(uint32_t seed) { return Session(seed).Run(); }
+SessionResult RunSession(uint32_t seed, bool adversarial) { return Session(seed, adversarial).Run(); }
 
 }  // namespace ad_soak

@@ -1,6 +1,8 @@
-// ad_soak [SESSIONS] [--seed S]: randomized ad sessions against scripted fake adapters.
-// Every broken promise is printed with the seed that replays it (--seed S runs that one
-// session); the last line is "sessions N violations V". Exits non-zero on any violation.
+// ad_soak [--adversarial] [SESSIONS] [--seed S]: randomized ad sessions against scripted
+// fake adapters (--adversarial: networks that also throw after putting their ad up, report
+// rewards late or twice, and report again about closed shows). Every broken promise is
+// printed with the seed that replays it (--seed S runs that one session, with the same
+// --adversarial); the last line is "sessions N violations V". Exits non-zero on any violation.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,11 +22,15 @@ bool ParseCount(const char* text, long long& out) {
 
 int main(int argc, char** argv) {
     long long sessions = 10000, seed = -1;
+    bool adversarial = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        bool ok = arg == "--seed" ? i + 1 < argc && ParseCount(argv[++i], seed) : ParseCount(argv[i], sessions);
+        bool ok = true;
+        if (arg == "--adversarial") adversarial = true;
+        else if (arg == "--seed") ok = i + 1 < argc && ParseCount(argv[++i], seed);
+        else ok = ParseCount(argv[i], sessions);
         if (!ok) {
-            std::fprintf(stderr, "usage: ad_soak [SESSIONS] [--seed S]\n");
+            std::fprintf(stderr, "usage: ad_soak [--adversarial] [SESSIONS] [--seed S]\n");
             return 2;
         }
     }
@@ -33,8 +39,9 @@ int main(int argc, char** argv) {
     const long long count = seed >= 0 ? 1 : sessions;
     long long violations = 0, frames = 0, shows = 0, watched = 0, givenUp = 0, requests = 0;
     for (long long s = first; s < first + count; ++s) {
-        ad_soak::SessionResult r = ad_soak::RunSession(static_cast<uint32_t>(s));
-        for (const std::string& v : r.violations) std::printf("seed %lld: %s\n", s, v.c_str());
+        ad_soak::SessionResult r = ad_soak::RunSession(static_cast<uint32_t>(s), adversarial);
+        for (const std::string& v : r.violations)
+            std::printf("seed %lld%s: %s\n", s, adversarial ? " (--adversarial)" : "", v.c_str());
         violations += static_cast<long long>(r.violations.size());
         frames += r.frames;
         requests += r.requests;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -21,9 +21,19 @@ namespace {
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 // What makes a unit distinct; views into the unit's or the configuration's own strings.
-std::tuple<int, std::string_view, std::string_view> UnitKey(const AdData& ad) {
-    return {ad.ad_network_id, ad.key, ad.type};
-}
+struct UnitKey {
+    int network;
+    std::string_view key;
+    std::string_view type;
+    bool operator==(const UnitKey&) const = default;
+};
+
+struct UnitKeyHash {
+    size_t operator()(const UnitKey& u) const {
+        const size_t h = std::hash<std::string_view>()(u.key) * 31 + std::hash<std::string_view>()(u.type);
+        return h * 31 + static_cast<size_t>(u.network);
+    }
+};
 
 // Runs one call into an adapter or the game; the error text when it threw. Failures stay
 // here: they are logged by the caller and never reach the game.
@@ -234,14 +244,14 @@ void AdServices::CreateAdServices() {
 void AdServices::CreateLocations() {
     // Units by network, key and type: a configuration may hold tens of thousands of ads, and
     // a search of the units per ad would hold the frame for seconds.
-    std::map<std::tuple<int, std::string_view, std::string_view>, std::shared_ptr<AdData>> units;
-    for (const std::shared_ptr<AdData>& ad : unique_ads_) units.emplace(UnitKey(*ad), ad);
+    std::unordered_map<UnitKey, std::shared_ptr<AdData>, UnitKeyHash> units;
+    for (const std::shared_ptr<AdData>& ad : unique_ads_) units.emplace(UnitKey{ad->ad_network_id, ad->key, ad->type}, ad);
     for (const AppConfigLocation& configured : AppConfig::ads()) {
         for (const AppConfigAd& entry : configured.ad) {
             if (!entry.enabled) continue;
             auto location = std::make_shared<AdLocation>(AdLocationKeyword(configured.keyword), configured.location_id,
                                                          entry.campaign_id, entry.ad_id, entry.fill_rate, entry.priority);
-            auto [same, added] = units.try_emplace({entry.ad_network_id, entry.key, entry.type});
+            auto [same, added] = units.try_emplace(UnitKey{entry.ad_network_id, entry.key, entry.type});
             if (!added) {
                 location->ad = same->second;
                 location->ad->UpdateAdLocation(location.get());
