@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Alert.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/FileWriter.h"
@@ -211,6 +212,8 @@ int main(int argc, char** argv) {
 
     engine::AppSettings settings;
     settings.headless = headless;
+    // A headless run never starts a browser: the address it would open is only logged.
+    if (headless) engine::Browser::SetOpener([](const std::string&) { return true; });
     settings.maxFrames = frames;
     if (!ParseSize(size, settings.width, settings.height)) {
         std::fprintf(stderr, "hairsalon: --size must look like 1280x720, not \"%s\"\n", size.c_str());

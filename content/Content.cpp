@@ -9,12 +9,14 @@
 #include "content/scenes/UILab.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/ToolParticles.h"
+#include "content/ui/PrivacyScreens.h"
 
 namespace content {
 
 void RegisterContent() {
     RegisterHairTemplates();
     RegisterToolParticles();
+    RegisterPrivacyScreens();
     RegisterStrandLab();
     RegisterUILab();
     RegisterAbby();

@@ -12,6 +12,8 @@ inline constexpr float kOwlSeconds = 1.8f;
 // Size of the big buttons, reference pixels (touch targets of at least 120).
 inline constexpr float kBigButton = 260;
 inline constexpr float kButton = 170;
+// The grown-ups' corner button of the menu: out of a child's way, still a fair target.
+inline constexpr float kSmallButton = 130;
 // Margin of corner buttons from the screen edge.
 inline constexpr float kMargin = 130;
 

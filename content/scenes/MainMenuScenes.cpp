@@ -7,7 +7,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "src/presentation/SoundsController.h"
+#include "src/publisher/privacy/PrivacyPolicyWrapper.h"
 #include "src/salon/ThemeSelectionController.h"
 #include "src/salon/state/GameManager.h"
 
@@ -37,6 +39,13 @@ void Build(engine::Scene& scene, bool withMap) {
         hairsalon::GameManager::SelectStartingAction("Hairstyling");
         hairsalon::ThemeSelectionController::SelectRandomTheme();
         GoTo("HairstylingScene")();
+    });
+    // The grown-ups' corner: the privacy policy.
+    Node* parents = UiButton(canvas, "ParentsButton", {0, 1}, {t::kMargin, -t::kMargin}, t::kSmallButton, t::kLilac,
+                             Icon::Info, nullptr);
+    engine::Ref<hairsalon::PrivacyPolicyWrapper> privacy(parents->AddComponent<hairsalon::PrivacyPolicyWrapper>());
+    parents->GetComponent<engine::Button>()->AddListener([privacy] {
+        if (auto* p = privacy.get()) p->ShowPrivacyPolicy();
     });
     if (withMap)
         UiButton(canvas, "MapButton", {0.5f, 0.5f}, {380, -170}, t::kButton, t::kMint, Icon::Map,

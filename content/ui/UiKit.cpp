@@ -63,6 +63,11 @@ void DrawIcon(Canvas& cv, Icon icon, float cx, float cy, float r, Color32 c) {
             cv.RoundedRect(cx - r * 0.7f, cy - r, cx + r * 0.7f, cy + r * 0.05f, r * 0.1f, c);
             break;
         case Icon::Star: cv.Star(cx, cy, r, r * 0.45f, 5, c); break;
+        case Icon::Info:
+            // An "i": the grown-ups' corner.
+            cv.Ellipse(cx, cy + r * 0.62f, r * 0.22f, r * 0.22f, c);
+            cv.RoundedRect(cx - r * 0.18f, cy - r * 0.85f, cx + r * 0.18f, cy + r * 0.28f, r * 0.1f, c);
+            break;
         case Icon::Coin:
             cv.OutlinedEllipse(cx, cy, r, r, {255, 214, 70, 255}, {214, 150, 30, 255}, r * 0.14f);
             cv.Star(cx, cy, r * 0.5f, r * 0.22f, 5, {255, 244, 190, 255});

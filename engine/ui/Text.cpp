@@ -151,12 +151,20 @@ float Text::preferredHeight() {
     return static_cast<float>(TTF_FontLineSkip(font) * (lines - 1) + TTF_FontHeight(font)) / CanvasScale();
 }
 
+int Text::WrapPixels() const {
+    return wrap ? std::max(1, static_cast<int>(std::floor(rectTransform()->rect().width * CanvasScale() + 0.5f))) : 0;
+}
+
+float Text::wrappedHeight() {
+    if (!Rasterize(PixelSize(), WrapPixels())) return 0.0f;
+    return static_cast<float>(texture_->height()) / CanvasScale();
+}
+
 bool Text::GetGeometry(DrawGeometry& out) {
     ClearGeometry();
     const Rect r = rectTransform()->rect();
     const float scale = CanvasScale();
-    const int wrapPx = wrap ? std::max(1, static_cast<int>(std::floor(r.width * scale + 0.5f))) : 0;
-    if (!Rasterize(PixelSize(), wrapPx)) return false;
+    if (!Rasterize(PixelSize(), WrapPixels())) return false;
     const float w = static_cast<float>(texture_->width()) / scale;
     const float h = static_cast<float>(texture_->height()) / scale;
     const Vec2 f = TextAnchorFraction(alignment);

@@ -31,6 +31,9 @@ public:
     // Width of the longest line and height of all lines, unwrapped, in reference pixels.
     float preferredWidth();
     float preferredHeight();
+    // Height of all lines as drawn (wrapped at the rect width when `wrap`), in reference pixels;
+    // the picture it measures is the one drawing then uses.
+    float wrappedHeight();
 
     bool GetGeometry(DrawGeometry& out) override;
 
@@ -47,6 +50,8 @@ private:
     // The output pixel size for the current canvas scale.
     int PixelSize() const;
     float CanvasScale() const;
+    // The wrap width in output pixels for the current rect (0: no wrapping).
+    int WrapPixels() const;
     bool Rasterize(int px, int wrapPx);
 
     std::shared_ptr<Texture> texture_;

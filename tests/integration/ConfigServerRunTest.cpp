@@ -14,25 +14,14 @@ namespace {
 
 class ConfigServerRunTest : public testing_support::HeadlessRun {
 protected:
-    static inline const std::string kServer = HAIRSALON_BINARY_DIR "/publisher-server";
 
-    std::string Read(const std::string& name) const {
-        std::ifstream in(root + "/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
     // Starts the server in `mode` on a free port, runs the game against it and, with
     // `killMidAnswer`, kills the server as soon as the game's request reaches it. Answers the
     // game's exit code; its log is game.log.
     int RunAgainstServer(const std::string& mode, bool killMidAnswer) const {
         const std::string script =
-            "cd '" + root + "' || exit 90\n"
-            "'" + kServer + "' --port 0 --mode " + mode + " > server.log 2>&1 & server=$!\n"
-            "for i in $(seq 500); do grep -q '^port ' server.log && break; sleep 0.01; done\n"
-            "port=$(sed -n 's/^port //p' server.log)\n"
-            "[ -n \"$port\" ] || { kill -9 $server; exit 91; }\n"
+            "cd '" + root + "' || exit 90\n" + StartServerLines("--mode " + mode) +
             "'" + kBinary + "' --headless --script '" + kScripts + "config_start.txt' --data-dir data "
             "--prefs-dir prefs --config-server http://127.0.0.1:$port/ > game.log 2>&1 & game=$!\n" +
             (killMidAnswer ? "for i in $(seq 500); do grep -q '^GET ' server.log && break; sleep 0.01; done\n"
@@ -51,8 +40,8 @@ protected:
 
 TEST_F(ConfigServerRunTest, AHeadlessRunLogsTheSourceAndBundleIdOfItsConfiguration) {
     if (!std::filesystem::exists(kServer)) GTEST_SKIP() << "publisher-server is not built";
-    ASSERT_EQ(RunAgainstServer("ok", false), 0) << Read("game.log");
-    const std::string log = Read("game.log");
+    ASSERT_EQ(RunAgainstServer("ok", false), 0) << ReadFile("game.log");
+    const std::string log = ReadFile("game.log");
     EXPECT_NE(log.find("Config loaded: com.pellimo.hairsalon"), std::string::npos) << log;
     EXPECT_NE(log.find("Config source: 127"), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(root + "/data/app_config.json"));
@@ -60,11 +49,11 @@ TEST_F(ConfigServerRunTest, AHeadlessRunLogsTheSourceAndBundleIdOfItsConfigurati
 
 TEST_F(ConfigServerRunTest, AServerKilledMidAnswerStillLetsTheGameStartAndPlay) {
     if (!std::filesystem::exists(kServer)) GTEST_SKIP() << "publisher-server is not built";
-    ASSERT_EQ(RunAgainstServer("slow", true), 0) << Read("game.log");
-    const std::string log = Read("game.log");
+    ASSERT_EQ(RunAgainstServer("slow", true), 0) << ReadFile("game.log");
+    const std::string log = ReadFile("game.log");
     EXPECT_NE(log.find("Config failed to load"), std::string::npos) << log;
     EXPECT_NE(log.find("Config source: embedded"), std::string::npos) << log;
-    EXPECT_NE(Read("server.log").find("GET /com.pellimo.hairsalon.android.json"), std::string::npos);
+    EXPECT_NE(ReadFile("server.log").find("GET /com.pellimo.hairsalon.android.json"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(root + "/data/app_config.json"));
 }
 
@@ -72,6 +61,6 @@ TEST_F(ConfigServerRunTest, OnlyWebAddressesAndAtMostTwoServersAreTaken) {
     for (const char* options : {"--config-server file:///etc/passwd", "--config-server 127.0.0.1:80/",
                                 "--config-server http://a/ --config-server http://b/ --config-server http://c/"}) {
         EXPECT_EQ(WEXITSTATUS(Run(options, "config_start.txt", "refused")), 2) << options;
-        EXPECT_NE(Read("refused.log").find("--config-server"), std::string::npos) << Read("refused.log");
+        EXPECT_NE(ReadFile("refused.log").find("--config-server"), std::string::npos) << ReadFile("refused.log");
     }
 }

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/platform/FileSystem.h"
@@ -21,6 +23,7 @@ class HeadlessRun : public ::testing::Test {
 protected:
     static inline const std::string kBinary = HAIRSALON_BINARY_DIR "/hairsalon";
     static inline const std::string kScripts = HAIRSALON_SOURCE_DIR "/tests/integration/scripts/";
+    static inline const std::string kServer = HAIRSALON_BINARY_DIR "/publisher-server";
 
     void SetUp() override {
         if (!std::filesystem::exists(kBinary)) GTEST_SKIP() << "the hairsalon executable is not built";
@@ -78,6 +81,25 @@ protected:
             ::usleep(10000);
         }
         return false;
+    }
+
+    // A file of the test's folder, whole ("" when missing).
+    std::string ReadFile(const std::string& name) const {
+        std::ifstream in(root + "/" + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Shell lines that start the stand-in publisher server with `options` in the current
+    // folder, wait until it listens and leave its pid in $server and its port in $port
+    // (exit 91 when it never comes up). Its output goes to server.log.
+    static std::string StartServerLines(const std::string& options = "") {
+        return "'" + kServer + "' --port 0 " + options +
+               " > server.log 2>&1 & server=$!\n"
+               "for i in $(seq 500); do grep -q '^port ' server.log && break; sleep 0.01; done\n"
+               "port=$(sed -n 's/^port //p' server.log)\n"
+               "[ -n \"$port\" ] || { kill -9 $server; exit 91; }\n";
     }
 
     template <class T>

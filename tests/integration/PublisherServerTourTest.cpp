@@ -16,19 +16,12 @@ namespace {
 
 class PublisherServerTourTest : public testing_support::HeadlessRun {
 protected:
-    static inline const std::string kServer = HAIRSALON_BINARY_DIR "/publisher-server";
     static inline const char* kShots[] = {"ptour_1_intro.png", "ptour_2_menu.png", "ptour_3_salon.png",
                                           "ptour_4_map.png"};
 
-    std::string Read(const std::string& name) const {
-        std::ifstream in(root + "/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     std::vector<std::string> Lines(const std::string& name) const {
         std::vector<std::string> lines;
-        std::istringstream in(Read(name));
+        std::istringstream in(ReadFile(name));
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
@@ -37,11 +30,7 @@ protected:
     int Tour(const std::string& dir, bool up) const {
         const std::string script =
             "mkdir -p '" + root + "/" + dir + "' && cd '" + root + "/" + dir + "' || exit 90\n" +
-            (up ? "'" + kServer + "' --port 0 --hits hits.txt > server.log 2>&1 & server=$!\n"
-                  "for i in $(seq 500); do grep -q '^port ' server.log && break; sleep 0.01; done\n"
-                  "port=$(sed -n 's/^port //p' server.log)\n"
-                  "[ -n \"$port\" ] || { kill -9 $server; exit 91; }\n"
-                : "port=1\n") +
+            (up ? StartServerLines("--hits hits.txt") : "port=1\n") +
             "'" + kBinary + "' --headless --script '" + kScripts + "publisher_tour.txt' --data-dir data "
             "--prefs-dir prefs --publisher-server http://127.0.0.1:$port/ > game.log 2>&1; code=$?\n" +
             (up ? "kill $server; wait $server 2>/dev/null\n" : "") + "exit $code\n";
@@ -60,9 +49,9 @@ protected:
 
 TEST_F(PublisherServerTourTest, TheServerSeesTheConfigurationRequestAPageViewPerSceneAndTheConfigSource) {
     if (!std::filesystem::exists(kServer)) GTEST_SKIP() << "publisher-server is not built";
-    ASSERT_EQ(Tour("up", true), 0) << Read("up/game.log");
+    ASSERT_EQ(Tour("up", true), 0) << ReadFile("up/game.log");
     const std::vector<std::string> hits = Lines("up/hits.txt");
-    EXPECT_EQ(Count(hits, "GET /com.pellimo.hairsalon.android.json?production_app_id=1394"), 1) << Read("up/hits.txt");
+    EXPECT_EQ(Count(hits, "GET /com.pellimo.hairsalon.android.json?production_app_id=1394"), 1) << ReadFile("up/hits.txt");
     const std::string view = "GET /collect?v=1&ds=app&tid=UA-00000000-1&t=screenview&cid=";
     for (const char* page : {"Loader", "Pellimo_Intro", "LoaderScene", "MainMenuScene", "HairstylingScene",
                              "ProgressScene"})
@@ -75,10 +64,10 @@ TEST_F(PublisherServerTourTest, TheServerSeesTheConfigurationRequestAPageViewPer
 
 TEST_F(PublisherServerTourTest, WithTheServerDownTheSameTourPlaysTheSameFrames) {
     if (!std::filesystem::exists(kServer)) GTEST_SKIP() << "publisher-server is not built";
-    ASSERT_EQ(Tour("up", true), 0) << Read("up/game.log");
-    ASSERT_EQ(Tour("down", false), 0) << Read("down/game.log");
-    EXPECT_NE(Read("down/game.log").find("Config source: embedded"), std::string::npos);
-    EXPECT_NE(Read("down/game.log").find("GoogleAnalytics: request failed ("), std::string::npos);
+    ASSERT_EQ(Tour("up", true), 0) << ReadFile("up/game.log");
+    ASSERT_EQ(Tour("down", false), 0) << ReadFile("down/game.log");
+    EXPECT_NE(ReadFile("down/game.log").find("Config source: embedded"), std::string::npos);
+    EXPECT_NE(ReadFile("down/game.log").find("GoogleAnalytics: request failed ("), std::string::npos);
     for (const char* shot : kShots) {
         auto up = engine::Texture::LoadPNG(root + "/up/" + shot), down = engine::Texture::LoadPNG(root + "/down/" + shot);
         ASSERT_TRUE(up && down) << shot;

@@ -4,7 +4,7 @@
 #include "publisher/LogCapture.h"
 #include "publisher/TempDataFolder.h"
 #include "src/publisher/analytics/ABTesting.h"
-#include "src/publisher/analytics/InstallRandom.h"
+#include "src/publisher/storage/InstallRandom.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/storage/SavedData.h"
 

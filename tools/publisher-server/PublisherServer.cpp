@@ -10,7 +10,6 @@ namespace {
 // The privacy policy of the stand-in: short, in plain words, as the real one is.
 constexpr const char* kPrivacyPolicy =
     "<!DOCTYPE html><html><head><title>Privacy policy</title></head><body>"
-    "<h1>Privacy policy</h1>"
     "<p>This game is made for children. We do not ask for names, e-mail addresses, photos or any other "
     "personal information, and children cannot share anything with other people through the game.</p>"
     "<p>Ads in the game are shown in child-directed mode: ad networks are told the player is a child and "

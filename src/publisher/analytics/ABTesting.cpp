@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "src/publisher/analytics/InstallRandom.h"
+#include "src/publisher/storage/InstallRandom.h"
 #include "engine/core/ResetRegistry.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/storage/SavedData.h"

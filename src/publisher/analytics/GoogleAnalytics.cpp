@@ -9,7 +9,7 @@
 #include "engine/platform/Http.h"
 #include "engine/render/Camera.h"
 #include "src/publisher/analytics/ABTesting.h"
-#include "src/publisher/analytics/InstallRandom.h"
+#include "src/publisher/storage/InstallRandom.h"
 #include "src/publisher/analytics/ReportRequests.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/privacy/PrivacySettings.h"

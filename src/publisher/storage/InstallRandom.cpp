@@ -1,4 +1,4 @@
-#include "src/publisher/analytics/InstallRandom.h"
+#include "src/publisher/storage/InstallRandom.h"
 
 #include <random>
 
