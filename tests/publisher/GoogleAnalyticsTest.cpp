@@ -170,12 +170,13 @@ TEST_F(GoogleAnalyticsTest, TheFrameRateIsReportedAfterOneAndFiveMinutesThenWhen
     }
     EXPECT_EQ(fps.minutes_passed, 11);
     const std::string cid = GoogleAnalytics::ClientId();
+    // All three go out within the run's frames, so they may arrive in any order.
     const std::vector<std::string> hits = Hits(3);
     ASSERT_EQ(hits.size(), 3u);
-    EXPECT_EQ(hits[0], Hit("UA-1&t=event&cid=" + cid + "&ec=FPS&ea=After%201%20min&ev=30" + Anonymous()));
-    EXPECT_EQ(hits[1], Hit("UA-1&t=event&cid=" + cid + "&ec=FPS&ea=After%205%20min&ev=30" + Anonymous()));
+    EXPECT_TRUE(Contains(hits, Hit("UA-1&t=event&cid=" + cid + "&ec=FPS&ea=After%201%20min&ev=30" + Anonymous())));
+    EXPECT_TRUE(Contains(hits, Hit("UA-1&t=event&cid=" + cid + "&ec=FPS&ea=After%205%20min&ev=30" + Anonymous())));
     // Five quiet minutes after the fifth: the tenth minute's own rate.
-    EXPECT_EQ(hits[2], Hit("UA-1&t=event&cid=" + cid + "&ec=FPS&ea=Minute%2010&ev=30" + Anonymous()));
+    EXPECT_TRUE(Contains(hits, Hit("UA-1&t=event&cid=" + cid + "&ec=FPS&ea=Minute%2010&ev=30" + Anonymous())));
 }
 
 }  // namespace
