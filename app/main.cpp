@@ -33,6 +33,7 @@
 #include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/ThemeController.h"
+#include "src/salon/state/CharacterRoster.h"
 #include "src/salon/state/DataManager.h"
 #include "src/salon/state/GameManager.h"
 
@@ -176,7 +177,7 @@ int main(int argc, char** argv) {
     bool authoring = false;
     std::vector<std::string> configServers;
     std::string publisherServer;
-    std::string theme;
+    std::string theme, character;
     cli.add_flag("--headless", headless, "Run without a window or audio device, 1/60 s per frame");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(int64_t{1}, kMaxFrames));
     cli.add_option("--scene", scene, "Start in this scene instead of the intro (development)");
@@ -195,9 +196,16 @@ int main(int argc, char** argv) {
     cli.add_option("--publisher-server", publisherServer,
                    "Base URL of a stand-in of the publisher's servers: every service of the run reports there");
     cli.add_option("--theme", theme, "Salon theme for the whole run, one of " + ThemeNames());
+    cli.add_option("--character", character,
+                   "Customer in the salon and the labs until another is picked, one of " + hairsalon::CharacterRoster::List());
     CLI11_PARSE(cli, argc, argv);
     // From here on an end requested by the system saves first, as closing the window does.
     engine::QuitSignals::Install();
+    if (!character.empty() && !hairsalon::CharacterRoster::Has(character)) {
+        std::fprintf(stderr, "hairsalon: --character must be one of %s, not \"%s\"\n",
+                     hairsalon::CharacterRoster::List().c_str(), character.c_str());
+        return 2;
+    }
     const int themeForRun = theme.empty() ? -1 : hairsalon::ThemeController::ThemeFromName(theme);
     if (!theme.empty() && themeForRun < 0) {
         std::fprintf(stderr, "hairsalon: --theme must be one of %s, not \"%s\"\n", ThemeNames().c_str(),
@@ -245,6 +253,7 @@ int main(int argc, char** argv) {
     engine::Random::Seed(seed);
     hairsalon::DataManager::SetAuthoringEnvironment(authoring);
     if (themeForRun >= 0) hairsalon::ThemeController::themeForRun = themeForRun;
+    if (!character.empty()) hairsalon::GameManager::selectedCharacterName = character;
     hairsalon::SavedData::Init();
     content::RegisterContent();
 

@@ -4,7 +4,8 @@
 //   frame        one whole frame of logic + physics + strand work, nothing drawn
 //   strand_work  the strands' share of it: anchors onto the path, resampling, ribbon mesh
 //   brush        the styling controller's and the picking's share (the brush acting)
-// for Abby in the real "HairstylingScene", and for a stress head of 200 and 1000 strands
+// for Abby and for Gabriello (the fullest head of the roster) in the real "HairstylingScene",
+// and for a stress head of 200 and 1000 strands
 // under the same controller; plus heap allocations per frame after warm-up while
 // brushing, cutting and texturing, and the 200-strand strand work once more in a head built after the salon and
 // the 1000-strand head were destroyed and the heap churned.
@@ -159,12 +160,12 @@ void BuildStressHead(int count) {
     HairStats::activePointsRb = HairStats::pointsRb;
 }
 
-// The real salon with Abby, the brush picked.
-void BuildSalon() {
+// The real salon with a character of the roster, the brush picked.
+void BuildSalon(const std::string& character) {
     engine::ResetRegistry::ResetAll();
     engine::Resources::Clear();
     content::RegisterContent();
-    hairsalon::GameManager::selectedCharacterName = "Abby";
+    hairsalon::GameManager::selectedCharacterName = character;
     engine::SceneManager::LoadSceneNow("HairstylingScene");
     for (int i = 0; i < 90; ++i) TheApp().Tick();  // loaded, seated, settled
     if (auto* c = HairBehaviourController::Instance()) c->actionIndex = 0;
@@ -193,20 +194,23 @@ struct Setup {
 };
 
 std::map<int, double> gAllocs;
-std::map<int, size_t> gPoints, gBodies;
+std::map<int, size_t> gPoints, gBodies, gStrands;
 
-// 0: Abby in the salon; otherwise a stress head of that many strands.
+// Below 100: a character in the salon (0 Abby, 1 Gabriello); otherwise a stress head of that many strands.
+const char* const kCharacters[] = {"Abby", "Gabriello"};
+std::string HeadName(int strands) { return strands < 100 ? kCharacters[strands] : std::to_string(strands); }
+
 std::unique_ptr<Setup> gSetup;
 int gCurrent = -1;
 Setup& SetupOf(int strands) {
     if (gCurrent == strands) return *gSetup;
     gSetup.reset();
-    if (strands == 0)
-        BuildSalon();
+    if (strands < 100)
+        BuildSalon(kCharacters[strands]);
     else
         BuildStressHead(strands);
     gSetup = std::make_unique<Setup>();
-    gSetup->name = strands == 0 ? "Abby" : std::to_string(strands);
+    gSetup->name = HeadName(strands);
     for (const auto& ref : hairsalon::HairStats::hairCreators)
         if (auto* hc = ref.get())
             if (auto* p = hc->GetComponent<hairsalon::HairPointsPlacer>()) gSetup->placers.push_back(p);
@@ -220,6 +224,7 @@ Setup& SetupOf(int strands) {
     }
     gCurrent = strands;
     gBodies[strands] = hairsalon::HairStats::activePointsRb.size();
+    gStrands[strands] = gSetup->placers.size();
     return *gSetup;
 }
 
@@ -341,11 +346,11 @@ void BM_ToolStroke(benchmark::State& state) {
     gCurrent = -1;  // the hair is cut and textured: later benchmarks build their own
 }
 
-BENCHMARK(BM_Box2DStep)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StrandWork)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Brush)->Arg(0)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Allocations)->Arg(0)->Arg(200)->Arg(1000)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DStep)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrandWork)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Brush)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Allocations)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrandWorkAfterOtherScenes)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolStroke)->Arg(4)->Arg(9)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
@@ -357,12 +362,12 @@ int main(int argc, char** argv) {
     bench_support::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto us = [&reporter](const std::string& name) { return reporter.Us(name); };
-    std::printf("\nhead   bodies  box2d_step_us  frame_us  strand_work_us  work/box2d  brush_us  picked  allocs/frame\n");
-    for (int n : {0, 200, 1000}) {
+    std::printf("\nhead       strands  bodies  box2d_step_us  frame_us  strand_work_us  work/box2d  brush_us  picked  allocs/frame\n");
+    for (int n : {0, 1, 200, 1000}) {
         const std::string arg = "/" + std::to_string(n);
         const double raw = us("BM_Box2DStep" + arg), frame = us("BM_Frame" + arg), work = us("BM_StrandWork" + arg);
-        std::printf("%-5s  %6zu  %13.1f  %8.1f  %14.1f  %10.2f  %8.1f  %6zu  %12.2f\n", n ? std::to_string(n).c_str() : "Abby",
-                    gBodies.count(n) ? gBodies[n] : 0, raw, frame, work, raw > 0 ? work / raw : 0.0, us("BM_Brush" + arg),
+        std::printf("%-9s  %7zu  %6zu  %13.1f  %8.1f  %14.1f  %10.2f  %8.1f  %6zu  %12.2f\n", HeadName(n).c_str(),
+                    gStrands.count(n) ? gStrands[n] : 0, gBodies.count(n) ? gBodies[n] : 0, raw, frame, work, raw > 0 ? work / raw : 0.0, us("BM_Brush" + arg),
                     gPoints.count(n) ? gPoints[n] : 0, gAllocs.count(n) ? gAllocs[n] : -1.0);
     }
     const double raw200 = us("BM_Box2DStep/200"), rebuilt = us("BM_StrandWorkAfterOtherScenes/200");

@@ -1,7 +1,7 @@
-// Twelve skeletons of Abby's size (15 bones, 14 slots) each playing a different animation,
-// per frame: posing alone, posing plus each slot's geometry, and whole software-drawn
-// frames; side by side with baselines in the same run (the set-up pose only; the same 168
-// parts as static sprites). Prints the pose time per skeleton and the heap allocations per
+// The twelve characters' skeletons (17 bones, 23 slots each) each playing a different
+// animation, per frame: posing alone, posing plus each slot's geometry, and whole
+// software-drawn frames; side by side with baselines in the same run (the set-up pose only;
+// the same parts as static sprites). Prints the pose time per skeleton and the heap allocations per
 // frame after warm-up (target 0).
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,8 @@
 #include "bench/AllocationCounter.h"
 #include "bench/BenchSupport.h"
 #include "content/art/SceneArt.h"
-#include "content/characters/AbbySkeleton.h"
+#include "content/characters/CharacterLooks.h"
+#include "content/characters/CharacterSkeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonSlotRenderer.h"
 #include "engine/core/Log.h"
@@ -48,8 +49,9 @@ void BuildScene(engine::Scene& scene) {
         engine::Node* n = scene.CreateNode("Skeleton" + std::to_string(i));
         n->transform().SetLocalPosition({-11.0f + 4.0f * static_cast<float>(i % 6), i < 6 ? 3.0f : -4.0f, 0});
         n->transform().SetLocalScale({0.8f, 0.8f, 1});
-        auto* a = n->AddComponent<engine::SkeletonAnimation>(
-            engine::SkeletonAnimation::Settings{.skeletonData = content::kAbbySkeleton, .skins = {"abby"}});
+        const content::CharacterLook& look = content::CharacterLooks()[static_cast<size_t>(i)];
+        auto* a = n->AddComponent<engine::SkeletonAnimation>(engine::SkeletonAnimation::Settings{
+            .skeletonData = content::SkeletonName(look), .skins = {content::BaseSkin(look), "clothesDefault"}});
         a->Initialize();
         a->SetAnimationName(kAnimations[i]);
         // Half of them blink on a second track over the first.
@@ -154,7 +156,7 @@ BENCHMARK(BM_SkeletonsFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
-    content::RegisterAbbySkeleton();
+    for (const content::CharacterLook& look : content::CharacterLooks()) content::RegisterCharacterSkeleton(look);
     TheApp();
     engine::SceneManager::Register("SkeletonBench", [](engine::Scene& scene) {
         BuildScene(scene);

@@ -1,6 +1,6 @@
 #include "content/Content.h"
 
-#include "content/characters/Abby.h"
+#include "content/characters/CharacterTemplate.h"
 #include "content/scenes/CharacterLab.h"
 #include "content/scenes/DressUpLab.h"
 #include "content/scenes/GameScenes.h"
@@ -19,7 +19,7 @@ void RegisterContent() {
     RegisterPrivacyScreens();
     RegisterStrandLab();
     RegisterUILab();
-    RegisterAbby();
+    RegisterCharacters();
     RegisterSalonLab();
     RegisterCharacterLab();
     RegisterDressUpLab();

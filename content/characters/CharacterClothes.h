@@ -18,13 +18,13 @@ struct Outfit {
     enum class Pattern { None, Dots, Stars, Stripes, Scales, Rainbow, Buttons, Flowers, Panel };
     enum class Collar { None, Ermine, Shells, Scarf, Ruff };
     enum class Hat { None, RainHat, SunHat, Witch, Crown, Tiara, Bandana, Tricorn, Shell, Antenna, Horn, HornFlowers };
-    hairsalon::Clothes::Type type;
-    hairsalon::DressUpLoader::ClothesTheme theme;
-    bool dress;  // a skirt; otherwise trousers
-    engine::Color32 main, second, trim;
-    Pattern pattern;
-    Collar collar;
-    Hat hat;
+    hairsalon::Clothes::Type type = hairsalon::Clothes::Type::clothesDefault;
+    hairsalon::DressUpLoader::ClothesTheme theme = hairsalon::DressUpLoader::ClothesTheme::standard;
+    bool dress = true;  // a skirt; otherwise trousers
+    engine::Color32 main{}, second{}, trim{};
+    Pattern pattern = Pattern::None;
+    Collar collar = Collar::None;
+    Hat hat = Hat::None;
 };
 
 // The thirteen costumes in costume-number order.

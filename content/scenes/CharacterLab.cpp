@@ -7,6 +7,7 @@
 #include "content/art/SceneArt.h"
 #include "content/dev/DevCharacterLoader.h"
 #include "content/scenes/CharacterLabTuning.h"
+#include "content/scenes/CharacterPicker.h"
 #include "content/ui/UiKit.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Node.h"
@@ -22,6 +23,7 @@
 #include "src/presentation/AnimationsSwitcher.h"
 #include "src/presentation/DynamicAnimationsController.h"
 #include "src/presentation/UI_InfiniteScroll.h"
+#include "src/salon/state/GameManager.h"
 
 namespace content {
 namespace {
@@ -30,8 +32,8 @@ using engine::Color32;
 using engine::Node;
 
 hairsalon::DynamicAnimationsController* Character() {
-    Node* abby = Node::Find("Abby");
-    return abby ? abby->GetComponent<hairsalon::DynamicAnimationsController>() : nullptr;
+    Node* who = Node::Find(hairsalon::GameManager::selectedCharacterName);
+    return who ? who->GetComponent<hairsalon::DynamicAnimationsController>() : nullptr;
 }
 
 // Shows the name of the animation the character plays.
@@ -73,7 +75,8 @@ void BuildWorld(engine::Scene& scene) {
     room->transform().SetLocalScale({5, 5, 1});
     AddSprite(*room, RoomTexture(), "Background", 0);
     auto* stats = scene.CreateNode("Salon")->AddComponent<hairsalon::HairStats>();
-    auto* loader = DevCharacterLoader::CreateCharactersParent(scene, t::kCharacterPosition, "Abby", stats);
+    auto* loader = DevCharacterLoader::CreateCharactersParent(scene, t::kCharacterPosition,
+                                                              hairsalon::GameManager::selectedCharacterName, stats);
     loader->pullStrength = t::kPullStrength;
     loader->pullRadius = t::kPullRadius;
 }
@@ -148,6 +151,9 @@ void BuildCardList(Node* canvas) {
 void BuildInterface(engine::Scene& scene) {
     Node* canvas = UiCanvas(scene, "LabCanvas", 0);
     BuildButtons(canvas);
+    BuildCharacterPicker(canvas, "CharacterLab",
+                         {.previous = t::kPreviousCharacter, .next = t::kNextCharacter, .name = t::kCharacterNamePosition,
+                          .buttonSize = t::kPickerButtonSize, .nameFont = t::kNameFont, .ink = t::kInk});
     BuildCardList(canvas);
 }
 

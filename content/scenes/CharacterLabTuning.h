@@ -26,6 +26,11 @@ inline constexpr float kLabelSize = 26, kLabelWidth = 236;
 // The name of the animation shown, top left.
 inline constexpr engine::Vec2 kNamePosition{360, -70}, kNameSize{620, 80};
 inline constexpr float kNameFont = 44;
+// The character's name under it, over the buttons to the previous and next character (left
+// of her ears).
+inline constexpr engine::Vec2 kCharacterNamePosition{255, -165};
+inline constexpr engine::Vec2 kPreviousCharacter{90, -260}, kNextCharacter{420, -260};
+inline constexpr float kPickerButtonSize = 120;
 
 // The endless list of cards along the bottom.
 inline constexpr engine::Vec2 kListPosition{-320, 120}, kListSize{1100, 230};

@@ -5,6 +5,7 @@
 #include "content/art/SalonChair.h"
 #include "content/art/SceneArt.h"
 #include "content/dev/DevCharacterLoader.h"
+#include "content/scenes/CharacterPicker.h"
 #include "content/scenes/DressUpLabTuning.h"
 #include "content/scenes/HairstylingSceneTuning.h"
 #include "content/scenes/SalonThemes.h"
@@ -122,6 +123,8 @@ void BuildButtons(engine::Scene& scene) {
                 {t::kFirstButton.x + t::kButtonGap * 0.5f, y - t::kButtonSize * 0.5f - 22}, {320, 40}, t::kLabelSize,
                 {70, 60, 90, 255});
     }
+    BuildCharacterPicker(canvas, "DressUpLab",
+                         {.previous = t::kPreviousCharacter, .next = t::kNextCharacter, .name = t::kCharacterName});
 }
 
 }  // namespace

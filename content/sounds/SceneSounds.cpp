@@ -49,12 +49,9 @@ SceneSoundParents BuildSceneSounds(engine::Node& parent, const SoundLayout& layo
 engine::Node* BuildCharacterSounds(engine::Node& character) {
     engine::World::Batch batch;
     engine::Node* sounds = engine::Node::Create("Sounds", &character);
-    for (const std::string& n : SoundBank::Names()) {
-        // Voice lines are the animation-named clips: a base name, "_" and two digits.
-        const auto u = n.find('_');
-        if (u == std::string::npos || u + 3 != n.size()) continue;
-        AddSound(*sounds, SoundEntry(n), "Voice");
-    }
+    // Named after the animations, in her own voice.
+    for (const std::string& line : SoundBank::VoiceLines())
+        AddSound(*sounds, SoundEntry(line, SoundBank::VoiceClip(character.name, line)), "Voice");
     return sounds;
 }
 

@@ -29,7 +29,8 @@ struct SceneSoundParents {
 SceneSoundParents BuildSceneSounds(engine::Node& parent, const SoundLayout& layout);
 
 // A "Sounds" child of `character` with the voice lines named after the character
-// animations (routed to the "Voice" group); returns it.
+// animations, in the voice of the character the node is named after (routed to the
+// "Voice" group); returns it.
 engine::Node* BuildCharacterSounds(engine::Node& character);
 
 }  // namespace content

@@ -211,21 +211,52 @@ double TuneLength(int theme) { return 8 * 60.0 / kTunes[theme].bpm; }
 
 // ---- character voices -----------------------------------------------------
 
-// A few babbled syllables: gliding triangles with a little vibrato.
-Recipe Voice(const std::string& name, int syllables, double lift) {
-    const uint32_t h = Hash(name);
-    return {syllables * 0.16 + 0.2, false, [h, syllables, lift](SoundSynth& s) {
-                const double base = 330 + (h % 160);
+// Each character's voice: how high she speaks, in what timbre, how fast her syllables come.
+struct VoiceStyle {
+    const char* name;
+    double pitch;  // Hz of her lowest syllable
+    Wave wave;
+    double pace;   // seconds a syllable
+};
+const VoiceStyle kVoices[] = {
+    {"Abby", 400, Wave::Triangle, 0.16},  {"Gwen", 300, Wave::Sine, 0.21},       {"Yuki", 520, Wave::Sine, 0.14},
+    {"Jade", 360, Wave::Triangle, 0.19},  {"Ash", 430, Wave::Pluck, 0.13},       {"Gabriello", 170, Wave::Triangle, 0.2},
+    {"Daisy", 260, Wave::Sine, 0.24},     {"Maggie", 470, Wave::Pluck, 0.11},    {"Lu", 330, Wave::Sine, 0.22},
+    {"Pearl", 480, Wave::Bell, 0.17},     {"Amy", 640, Wave::Triangle, 0.1},     {"Bagel", 280, Wave::Pluck, 0.15},
+};
+
+// The lines every character speaks, named after the animations they go with.
+const std::vector<std::string>& Lines() {
+    static const std::vector<std::string> lines = [] {
+        const std::pair<const char*, int> anims[] = {{"Idle", 10}, {"Brush", 3},  {"HairDryer", 3}, {"HairGrow", 3},
+                                                     {"Scissors", 3}, {"Colors", 3}, {"Styling", 3},  {"Pose", 4},
+                                                     {"ThankYou", 2}};
+        std::vector<std::string> l;
+        for (auto& [anim, count] : anims)
+            for (int i = 1; i <= count; ++i) l.push_back(std::string(anim) + (i < 10 ? "_0" : "_") + std::to_string(i));
+        return l;
+    }();
+    return lines;
+}
+
+// A few babbled syllables in her voice: gliding tones with a little vibrato.
+Recipe Voice(const VoiceStyle& v, const std::string& line, int syllables, double lift) {
+    const uint32_t h = Hash(std::string(v.name) + line);
+    return {syllables * v.pace + 0.2, false, [h, v, syllables, lift](SoundSynth& s) {
+                const double base = v.pitch * (1.0 + (h % 160) / 800.0);
                 for (int i = 0; i < syllables; ++i) {
                     const double f0 = base * (1.0 + 0.12 * ((h >> (i * 3)) % 5) / 4.0);
-                    s.Glide(f0, f0 * lift, i * 0.16, 0.14, 0.4f, Wave::Triangle);
+                    s.Glide(f0, f0 * lift, i * v.pace, v.pace * 0.88, 0.4f, v.wave);
                 }
             }};
 }
 
 const std::vector<std::string> kThemes = {"Urban", "Witch", "Royal", "Pirate", "Mermaid", "Alien", "Unicorn"};
-const std::vector<std::string> kCharacters = {"Abby", "Gwen", "Yuki",  "Jade",  "Ash", "Gabriello",
-                                              "Daisy", "Maggie", "Lu", "Pearl", "Amy", "Bagel"};
+const std::vector<std::string> kCharacters = [] {
+    std::vector<std::string> names;
+    for (const VoiceStyle& v : kVoices) names.emplace_back(v.name);
+    return names;
+}();
 
 std::map<std::string, Recipe>& Recipes() {
     static std::map<std::string, Recipe> r = [] {
@@ -350,18 +381,14 @@ std::map<std::string, Recipe>& Recipes() {
                       }});
             m.emplace("VendingTreat" + n, Rising({72 + i, 76 + i, 79 + i, 84 + i}, 0.07));
         }
-        // Character voices, named after the animations they go with.
-        const std::pair<const char*, int> anims[] = {{"Idle", 10}, {"Brush", 3},  {"HairDryer", 3}, {"HairGrow", 3},
-                                                     {"Scissors", 3}, {"Colors", 3}, {"Styling", 3},  {"Pose", 4},
-                                                     {"ThankYou", 2}};
-        for (auto& [anim, count] : anims) {
-            for (int i = 1; i <= count; ++i) {
-                const std::string n = std::string(anim) + (i < 10 ? "_0" : "_") + std::to_string(i);
-                const bool happy = std::string(anim) == "ThankYou" || std::string(anim) == "Pose";
-                m.emplace(n, Voice(n, happy ? 4 : 2 + i % 2, happy ? 1.5 : 1.2));
+        // Character voices: every line in each character's own voice.
+        for (const VoiceStyle& v : kVoices)
+            for (const std::string& line : Lines()) {
+                const bool happy = line.starts_with("ThankYou") || line.starts_with("Pose");
+                const int syllables = happy ? 4 : 2 + (line.back() - '0') % 2;
+                m.emplace(SoundBank::VoiceClip(v.name, line), Voice(v, line, syllables, happy ? 1.5 : 1.2));
             }
-        }
-        for (auto& c : kCharacters) m.emplace(c + "Notification", Voice(c, 3, 1.4));
+        for (const VoiceStyle& v : kVoices) m.emplace(std::string(v.name) + "Notification", Voice(v, v.name, 3, 1.4));
         return m;
     }();
     return r;
@@ -369,7 +396,7 @@ std::map<std::string, Recipe>& Recipes() {
 
 // Balance: tool loops under the music, voices above both.
 float PeakOf(const std::string& name, bool loop) {
-    const bool voice = name.find('_') != std::string::npos || name.ends_with("Notification");
+    const bool voice = name.find('/') != std::string::npos || name.ends_with("Notification");
     if (voice) return 0.8f;
     if (name.find("SoundTrack") != std::string::npos || name.starts_with("Ambience")) return 0.45f;
     return loop ? 0.35f : 0.6f;
@@ -384,6 +411,10 @@ std::map<std::string, std::shared_ptr<engine::AudioClip>>& Cache() {
 
 const std::vector<std::string>& SoundBank::Themes() { return kThemes; }
 const std::vector<std::string>& SoundBank::CharacterNames() { return kCharacters; }
+
+const std::vector<std::string>& SoundBank::VoiceLines() { return Lines(); }
+
+std::string SoundBank::VoiceClip(const std::string& character, const std::string& line) { return character + "/" + line; }
 
 const std::vector<std::string>& SoundBank::Names() {
     static const std::vector<std::string> names = [] {

@@ -18,6 +18,10 @@ public:
     static const std::vector<std::string>& Themes();
     // The twelve character names (for "<Name>Notification").
     static const std::vector<std::string>& CharacterNames();
+    // The lines a character speaks, named after her animations ("Brush_01").
+    static const std::vector<std::string>& VoiceLines();
+    // The clip of a line in a character's voice ("Abby/Brush_01").
+    static std::string VoiceClip(const std::string& character, const std::string& line);
     // Every sound name the bank can make.
     static const std::vector<std::string>& Names();
     // Whether the bank can make that sound.

@@ -27,8 +27,10 @@ json SlotJson(const char* name, const char* bone, const char* attachment, int or
     return s;
 }
 
-json RegionJson(const std::string& sprite, float x, float y, float scaleX, float scaleY) {
-    return {{"sprite", sprite}, {"x", x}, {"y", y}, {"scaleX", scaleX}, {"scaleY", scaleY}};
+json RegionJson(const std::string& sprite, float x, float y, float scaleX, float scaleY, float rotation) {
+    json r = {{"sprite", sprite}, {"x", x}, {"y", y}, {"scaleX", scaleX}, {"scaleY", scaleY}};
+    if (rotation != 0) r["rotation"] = rotation;
+    return r;
 }
 
 AnimJson::AnimJson(std::string name, float duration) {
@@ -36,16 +38,16 @@ AnimJson::AnimJson(std::string name, float duration) {
     doc_["duration"] = duration;
 }
 
-AnimJson& AnimJson::Rotate(const char* bone, std::initializer_list<BoneKey> keys) { return Bone(bone, "rotate", keys, false); }
-AnimJson& AnimJson::Move(const char* bone, std::initializer_list<BoneKey> keys) { return Bone(bone, "translate", keys, true); }
-AnimJson& AnimJson::Scale(const char* bone, std::initializer_list<BoneKey> keys) { return Bone(bone, "scale", keys, true); }
+AnimJson& AnimJson::Rotate(const char* bone, const std::vector<BoneKey>& keys) { return Bone(bone, "rotate", keys, false); }
+AnimJson& AnimJson::Move(const char* bone, const std::vector<BoneKey>& keys) { return Bone(bone, "translate", keys, true); }
+AnimJson& AnimJson::Scale(const char* bone, const std::vector<BoneKey>& keys) { return Bone(bone, "scale", keys, true); }
 
-AnimJson& AnimJson::RotateMirrored(const char* right, const char* left, std::initializer_list<BoneKey> keys) {
+AnimJson& AnimJson::RotateMirrored(const char* right, const char* left, const std::vector<BoneKey>& keys) {
     Bone(right, "rotate", keys, false);
     return Bone(left, "rotate", keys, false, -1);
 }
 
-AnimJson& AnimJson::Bone(const char* bone, const char* kind, std::initializer_list<BoneKey> keys, bool two, float sign) {
+AnimJson& AnimJson::Bone(const char* bone, const char* kind, const std::vector<BoneKey>& keys, bool two, float sign) {
     json& arr = doc_["bones"][bone][kind];
     for (const BoneKey& k : keys) {
         // Soft starts and stops read as friendly motion.

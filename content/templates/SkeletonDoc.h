@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -16,7 +17,8 @@ void RegisterSkeletonDoc(const std::string& name, const std::function<std::strin
 nlohmann::json BoneJson(const char* name, const char* parent, float x, float y, float rotation = 0);
 nlohmann::json SlotJson(const char* name, const char* bone, const char* attachment, int order);
 // A region showing the sprite `sprite` (a Resources name), placed in its bone's space.
-nlohmann::json RegionJson(const std::string& sprite, float x = 0, float y = 0, float scaleX = 1, float scaleY = 1);
+nlohmann::json RegionJson(const std::string& sprite, float x = 0, float y = 0, float scaleX = 1, float scaleY = 1,
+                          float rotation = 0);
 
 struct BoneKey {
     float time;
@@ -37,17 +39,17 @@ struct ColorKey {
 class AnimJson {
 public:
     AnimJson(std::string name, float duration);
-    AnimJson& Rotate(const char* bone, std::initializer_list<BoneKey> keys);
-    AnimJson& Move(const char* bone, std::initializer_list<BoneKey> keys);
-    AnimJson& Scale(const char* bone, std::initializer_list<BoneKey> keys);
+    AnimJson& Rotate(const char* bone, const std::vector<BoneKey>& keys);
+    AnimJson& Move(const char* bone, const std::vector<BoneKey>& keys);
+    AnimJson& Scale(const char* bone, const std::vector<BoneKey>& keys);
     // The same rotation on two bones, mirrored: `right` gets the values, `left` their negatives.
-    AnimJson& RotateMirrored(const char* right, const char* left, std::initializer_list<BoneKey> keys);
+    AnimJson& RotateMirrored(const char* right, const char* left, const std::vector<BoneKey>& keys);
     AnimJson& Picture(const char* slot, std::initializer_list<PictureKey> keys);
     AnimJson& Tint(const char* slot, std::initializer_list<ColorKey> keys);
     nlohmann::json Take() { return std::move(doc_); }
 
 private:
-    AnimJson& Bone(const char* bone, const char* kind, std::initializer_list<BoneKey> keys, bool two, float sign = 1);
+    AnimJson& Bone(const char* bone, const char* kind, const std::vector<BoneKey>& keys, bool two, float sign = 1);
     nlohmann::json doc_;
 };
 

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/SceneManager.h"
+#include "src/salon/state/CharacterRoster.h"
 #include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 
-const std::vector<std::string>& HairstylePreparationController::CharacterList() {
-    static const std::vector<std::string> list = {"Gwen", "Abby", "Yuki", "Jade",  "Ash",  "Gabriello",
-                                                  "Daisy", "Maggie", "Lu",  "Pearl", "Amy", "Bagel"};
-    return list;
-}
+const std::vector<std::string>& HairstylePreparationController::CharacterList() { return CharacterRoster::Names(); }
 
 void HairstylePreparationController::Awake() {
     options = CharacterList();

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/characters/AbbySkeleton.h"
 #include "content/characters/CharacterClothes.h"
+#include "content/characters/CharacterLooks.h"
+#include "content/characters/CharacterSkeleton.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Node.h"
@@ -31,7 +32,10 @@ protected:
     void SetUp() override {
         TempDataFolder::SetUp();
         SavedData::Init();
-        content::RegisterAbbySkeleton();
+        RegisterSkeletons();
+    }
+    static void RegisterSkeletons() {
+        for (const content::CharacterLook& look : content::CharacterLooks()) content::RegisterCharacterSkeleton(look);
     }
     void TearDown() override {
         GameManager::currentQuest.clear();
@@ -39,11 +43,12 @@ protected:
         TempDataFolder::TearDown();
     }
 
-    // A character named `name` on Abby's skeleton with the game's tables; it starts on the next frame.
-    DressUpLoader* Character(const std::string& name = "Abby") {
+    // A character named `name` on the skeleton of `look` with the game's tables; it starts on the next frame.
+    DressUpLoader* Character(const std::string& name = "Abby", const std::string& look = "Abby") {
         Node* n = Node::Create(name);
+        const content::CharacterLook& l = *content::FindCharacterLook(look);
         auto* skeleton = n->AddComponent<engine::SkeletonAnimation>(
-            engine::SkeletonAnimation::Settings{.skeletonData = content::kAbbySkeleton, .skins = {"abby"}});
+            engine::SkeletonAnimation::Settings{.skeletonData = content::SkeletonName(l), .skins = {content::BaseSkin(l)}});
         EXPECT_TRUE(skeleton->Initialize());
         content::AddDressUpLoader(*n);
         return n->GetComponent<DressUpLoader>();
@@ -56,8 +61,9 @@ protected:
         const engine::RegionAttachment* a = s.SlotAttachment(s.data().FindSlot(slot));
         return a ? a->sprite : nullptr;
     }
-    static std::shared_ptr<engine::Sprite> Art(const std::string& name) {
-        return engine::Resources::Find<engine::Sprite>("Abby/" + name);
+    // A part of hers, or a picture of the clothes.
+    static std::shared_ptr<engine::Sprite> Art(const std::string& name, const std::string& who = "Abby") {
+        return engine::Resources::Find<engine::Sprite>(who + "/" + name);
     }
     static std::vector<engine::Ref<Node>> Markers(int count, const std::string& prefix) {
         std::vector<engine::Ref<Node>> out;
@@ -87,7 +93,7 @@ TEST_F(ClothesTest, StoredCostumeRules) {
     for (const Case& c : cases) {
         testing_support::ResetEngine();
         SavedData::Init();
-        content::RegisterAbbySkeleton();
+        RegisterSkeletons();
         if (c.stored) SavedData::SetInt("Abby_costume", c.value);
         GameManager::currentQuest = c.quest ? "Witch_1" : "";
         DressUpLoader* abby = Character();
@@ -108,6 +114,7 @@ TEST_F(ClothesTest, EmptyHandIsOpenAndAnyItemIsAFistWithTheItem) {
     abby->ChangeClothes(Type::holdable, 0);  // the empty hand
     EXPECT_EQ(Shown(abby, "HandR"), Art("hand"));
     EXPECT_EQ(Shown(abby, "Item"), nullptr);
+    EXPECT_EQ(Shown(abby, "Grip"), nullptr);
     for (const std::string& s : Skel(abby).skins()) EXPECT_EQ(s.find("handFist"), std::string::npos) << s;
 
     for (int i = 1; i < static_cast<int>(abby->holdables.size()); ++i) {
@@ -115,27 +122,33 @@ TEST_F(ClothesTest, EmptyHandIsOpenAndAnyItemIsAFistWithTheItem) {
         const std::string item(Clothes::TypeName(abby->holdables[static_cast<size_t>(i)]->type));
         EXPECT_EQ(Shown(abby, "HandR"), Art("fist")) << item;
         EXPECT_EQ(Shown(abby, "HandL"), Art("hand")) << item;
-        EXPECT_EQ(Shown(abby, "Item"), Art(item)) << item;
+        EXPECT_EQ(Shown(abby, "Item"), Art(item, "Clothes")) << item;
+        EXPECT_EQ(Shown(abby, "Grip"), Art("grip")) << item;
         EXPECT_EQ(abby->GetCurrentClothes(Type::holdable), abby->holdables[static_cast<size_t>(i)].get());
     }
     abby->RemoveClothes(Type::holdable);
     EXPECT_EQ(abby->GetCurrentClothes(Type::holdable), nullptr);
 }
 
-TEST_F(ClothesTest, EveryCostumeAndItemIsASkinOfHerSkeleton) {
-    DressUpLoader* abby = Character();
-    const engine::SkeletonData& data = Skel(abby).data();
-    for (int i = 0; i < Clothes::TYPE_COUNT; ++i) {
-        const std::string name(Clothes::TypeName(static_cast<Clothes::Type>(i)));
-        EXPECT_GE(data.FindSkin(name == "handEmpty" ? "handEmptyAbby" : name), 0) << name;
-    }
-    EXPECT_GE(data.FindSkin("handFistAbby"), 0);
-    EXPECT_EQ(abby->costumes.size(), 13u);
-    EXPECT_EQ(abby->holdables.size(), 10u);
-    // Each costume shows its own body picture; a themed one belongs to its theme.
-    for (size_t i = 0; i < abby->costumes.size(); ++i) {
-        abby->ChangeClothes(Type::costume, static_cast<int>(i));
-        EXPECT_EQ(Shown(abby, "Body"), Art(std::string(Clothes::TypeName(abby->costumes[i]->type)) + "/body")) << i;
+TEST_F(ClothesTest, EveryCostumeAndItemIsASkinOfEveryCharactersSkeleton) {
+    for (const content::CharacterLook& look : content::CharacterLooks()) {
+        DressUpLoader* who = Character(look.name, look.name);
+        const engine::SkeletonData& data = Skel(who).data();
+        for (int i = 0; i < Clothes::TYPE_COUNT; ++i) {
+            const std::string name(Clothes::TypeName(static_cast<Clothes::Type>(i)));
+            EXPECT_GE(data.FindSkin(name == "handEmpty" ? "handEmpty" + look.name : name), 0) << look.name << " " << name;
+        }
+        for (const char* skin : {"handEmpty", "handFist"}) EXPECT_GE(data.FindSkin(skin), 0) << look.name << " " << skin;
+        EXPECT_GE(data.FindSkin("handFist" + look.name), 0) << look.name;
+        EXPECT_EQ(who->costumes.size(), 13u);
+        EXPECT_EQ(who->holdables.size(), 10u);
+        // Each costume shows its own outfit over her own body (costume 0 is her everyday one).
+        for (size_t i = 0; i < who->costumes.size(); ++i) {
+            who->ChangeClothes(Type::costume, static_cast<int>(i));
+            const std::string stem = i == 0 ? look.name : std::string(Clothes::TypeName(who->costumes[i]->type));
+            EXPECT_EQ(Shown(who, "Outfit"), Art(stem + "/body", "Clothes")) << look.name << " " << i;
+            EXPECT_EQ(Shown(who, "Body"), Art("body", look.name)) << look.name << " " << i;
+        }
     }
 }
 
@@ -145,7 +158,7 @@ TEST_F(ClothesTest, SkinsTheSkeletonLacksAddNothingAndTheRestIsWorn) {
     zed->currentHoldable = 2;
     zed->FullDressUp();
     EXPECT_EQ(Skel(zed).skins(), (std::vector<std::string>{"clothesWitchFemale", "handWitch01"}));
-    EXPECT_EQ(Shown(zed, "Item"), Art("handWitch01"));
+    EXPECT_EQ(Shown(zed, "Item"), Art("handWitch01", "Clothes"));
 }
 
 TEST_F(ClothesTest, ChangingCostumeMovesTheMarkerAndRebuildsOnlyForANewOne) {

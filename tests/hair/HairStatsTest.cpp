@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/characters/Abby.h"
+#include "content/characters/CharacterTemplate.h"
 #include "content/characters/ScalpGrid.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/StrandBuilder.h"
@@ -67,7 +67,7 @@ protected:
     void Fresh() {
         testing_support::ResetEngine();
         content::RegisterHairTemplates();
-        content::RegisterAbby();
+        content::RegisterCharacters();
         engine::Resources::RegisterTemplate("Characters/Tina", [this](Node& root) { BuildTina(root); });
     }
 

@@ -12,6 +12,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Texture.h"
 #include "integration/HeadlessRun.h"
+#include "integration/ScreenPixels.h"
 #include "src/salon/player/Player.h"
 
 namespace {
@@ -42,19 +43,8 @@ protected:
         return static_cast<double>(changed) / (kW * kH);
     }
 
-    // The crops side by side, `columns` to a row.
     static std::shared_ptr<engine::Texture> Sheet(const std::vector<std::shared_ptr<engine::Texture>>& shots, int columns) {
-        const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
-        std::vector<uint8_t> rgba(static_cast<size_t>(columns * kW * rows * kH * 4), 255);
-        for (size_t i = 0; i < shots.size(); ++i) {
-            const int ox = static_cast<int>(i) % columns * kW, oy = static_cast<int>(i) / columns * kH;
-            for (int y = 0; y < kH; ++y)
-                for (int x = 0; x < kW; ++x)
-                    for (int c = 0; c < 4; ++c)
-                        rgba[(static_cast<size_t>(oy + y) * static_cast<size_t>(columns * kW) + static_cast<size_t>(ox + x)) * 4 + static_cast<size_t>(c)] =
-                            shots[i]->pixels()[(static_cast<size_t>(kY + y) * static_cast<size_t>(shots[i]->width()) + static_cast<size_t>(kX + x)) * 4 + static_cast<size_t>(c)];
-        }
-        return engine::Texture::Create(columns * kW, rows * kH, std::move(rgba));
+        return testing_support::SheetOf(shots, {kX, kY, kX + kW, kY + kH}, columns);
     }
 };
 

@@ -1,10 +1,12 @@
 #pragma once
 // Reading a run's screenshots: how much a region changed between two of them, and
 // where a colour sits in one.
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color32.h"
 #include "engine/render/Texture.h"
@@ -42,6 +44,27 @@ inline int FirstRowWith(const engine::Texture& t, ScreenBox box, const std::func
         if (n >= minCount) return y;
     }
     return -1;
+}
+
+// The same box of each shot side by side, `columns` to a row, for a sheet to look at.
+inline std::shared_ptr<engine::Texture> SheetOf(const std::vector<std::shared_ptr<engine::Texture>>& shots, ScreenBox box,
+                                                int columns) {
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
+    std::vector<uint8_t> rgba(static_cast<size_t>(columns * w * rows * h * 4), 255);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        // The raw buffers run top row first, as the screen does.
+        const int ox = static_cast<int>(i) % columns * w, oy = static_cast<int>(i) / columns * h;
+        const engine::Texture& t = *shots[i];
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t from =
+                    (static_cast<size_t>(box.y0 + y) * static_cast<size_t>(t.width()) + static_cast<size_t>(box.x0 + x)) * 4;
+                const size_t to = (static_cast<size_t>(oy + y) * static_cast<size_t>(columns * w) + static_cast<size_t>(ox + x)) * 4;
+                for (size_t c = 0; c < 4; ++c) rgba[to + c] = t.pixels()[from + c];
+            }
+    }
+    return engine::Texture::Create(columns * w, rows * h, std::move(rgba));
 }
 
 }  // namespace testing_support

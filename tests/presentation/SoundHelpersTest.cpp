@@ -79,9 +79,13 @@ TEST_F(SoundHelpersTest, BankCoversTheGameAndIsDeterministic) {
             EXPECT_TRUE(content::SoundBank::Has(n)) << n;
         EXPECT_TRUE(content::SoundBank::IsLoop("SoundTrack" + theme));
     }
-    for (const char* n : {"LoaderScissorsLoop", "Idle_01", "Brush_01", "HairDryer_01", "Pose_01", "ThankYou_01",
-                          "AbbyNotification", "Intro"})
-        EXPECT_TRUE(content::SoundBank::Has(n)) << n;
+    for (const char* n : {"LoaderScissorsLoop", "AbbyNotification", "Intro"}) EXPECT_TRUE(content::SoundBank::Has(n)) << n;
+    // Every character speaks every line in a voice of her own.
+    for (const std::string& c : content::SoundBank::CharacterNames())
+        for (const std::string& line : content::SoundBank::VoiceLines())
+            EXPECT_TRUE(content::SoundBank::Has(content::SoundBank::VoiceClip(c, line))) << c << " " << line;
+    EXPECT_EQ(content::SoundBank::VoiceLines().size(), 35u);
+    EXPECT_NE(content::SoundBank::Get("Abby/Brush_01")->samples(), content::SoundBank::Get("Gabriello/Brush_01")->samples());
     EXPECT_EQ(content::SoundBank::Get("NoSuchSound"), nullptr);
     auto a = content::SoundBank::Get("SoundTrackPirate");
     EXPECT_EQ(a, content::SoundBank::Get("SoundTrackPirate"));  // made once

@@ -1,38 +1,32 @@
-#include "content/characters/AbbyClothes.h"
+#include "content/characters/ClothesArt.h"
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 
 #include "content/art/Canvas.h"
-#include "content/art/Painter.h"
-#include "content/art/UnitPicture.h"
-#include "content/characters/AbbyTuning.h"
 #include "content/characters/CharacterClothes.h"
+#include "content/characters/CharacterTuning.h"
+#include "content/characters/PartPicture.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 
 namespace content {
 namespace {
-namespace t = abby_tuning;
+namespace t = character_tuning;
 using engine::Color32;
-using json = nlohmann::json;
 constexpr double kPi = std::numbers::pi;
-constexpr double kLine = 0.05;  // outline, units
 constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kGold{246, 196, 72, 255};
 
 Color32 Edge(Color32 c) { return Shade(c, t::kOutline); }
 
-// A picture of `w` x `h` units painted in units (origin bottom-left), kept in Resources.
-class Art : public UnitPicture {
+// A costume picture painted finer than the parts (so fitting never stretches it up), drawn in
+// units from its bottom-left corner and kept with its pivot.
+class Art : public PartPicture {
 public:
-    Art(double w, double h) : UnitPicture(w, h, t::kArtPixelsPerUnit, t::kOutline, kLine) {}
-    void Keep(const std::string& name, engine::Vec2 pivot) {
-        auto sprite = Sprite(pivot);
-        sprite->name = name;
-        engine::Resources::Add<engine::Sprite>("Abby/" + name, sprite);
+    Art(double w, double h, engine::Vec2 pivot) : PartPicture(w, h, pivot, t::kClothesDetail) {
+        cairo_translate(c(), -w * pivot.x, -h * pivot.y);
     }
 };
 
@@ -88,9 +82,7 @@ void Pattern(Art& a, const Outfit& o, double x0, double y0, double x1, double y1
 }
 
 void Body(Art& a, const Outfit& o) {
-    const double w = t::kBodyWidth, h = t::kBodyHeight, cx = a.w() / 2, y0 = (a.h() - h) / 2;
-    for (double side : {-1.0, 1.0}) a.Oval(cx + side * w * 0.22, y0 + h * 0.08, w * 0.17, h * 0.07, t::kFur);
-    a.Oval(cx, y0 + h * 0.45, w * 0.36, h * 0.42, t::kFur);
+    const double w = t::kClothesBodyWidth, h = t::kClothesBodyHeight, cx = a.w() / 2, y0 = (a.h() - h) / 2;
     const double top = y0 + h * 0.71;
     if (o.dress) {
         // A bodice and a wide skirt.
@@ -131,10 +123,8 @@ void Body(Art& a, const Outfit& o) {
     }
 }
 
-void Arm(Art& a, const Outfit& o) {
+void Sleeve(Art& a, const Outfit& o) {
     const double w = a.w(), h = a.h(), cx = w / 2;
-    a.p().RoundedRectPath(cx - w * 0.3, h * 0.06, cx + w * 0.3, h * 0.92, w * 0.3);
-    a.p().FillOutlined(t::kFur, Edge(t::kFur), kLine);
     // Long sleeves for a suit, a puff for a dress.
     if (o.dress) a.Oval(cx, h * 0.82, w * 0.44, h * 0.13, o.main);
     else a.Rect(cx - w * 0.36, h * 0.35, cx + w * 0.36, h * 0.95, w * 0.3, o.main);
@@ -170,7 +160,7 @@ void Hat(Art& a, Outfit::Hat hat, const Outfit& o) {
             cairo_new_path(a.c());
             cairo_arc(a.c(), cx, 0.3, 0.5, 0, kPi);
             cairo_close_path(a.c());
-            a.p().FillOutlined(o.main, Edge(o.main), kLine);
+            a.p().FillOutlined(o.main, Edge(o.main), t::kLine);
             break;
         case Outfit::Hat::SunHat:
             a.Oval(cx, 0.25, w * 0.48, 0.18, o.main);
@@ -182,7 +172,7 @@ void Hat(Art& a, Outfit::Hat hat, const Outfit& o) {
             cairo_new_path(a.c());
             cairo_arc(a.c(), cx, 0.1, 0.6, 0, kPi);
             cairo_close_path(a.c());
-            a.p().FillOutlined(o.main, Edge(o.main), kLine);
+            a.p().FillOutlined(o.main, Edge(o.main), t::kLine);
             for (int i = 0; i < 4; ++i) a.Oval(cx - 0.35 + i * 0.23, 0.35 + (i % 2) * 0.12, 0.05, 0.05, kWhite, 0);
             a.Poly({{cx + 0.5, 0.15}, {cx + 0.95, 0.35}, {cx + 0.85, -0.05}}, o.main);
             break;
@@ -232,7 +222,7 @@ void Item(Art& a, hairsalon::Clothes::Type type) {
             cairo_new_path(a.c());
             cairo_arc(a.c(), cx, 1.9, 0.85, 0, kPi);
             cairo_close_path(a.c());
-            a.p().FillOutlined({255, 214, 60, 255}, Edge({255, 214, 60, 255}), kLine);
+            a.p().FillOutlined({255, 214, 60, 255}, Edge({255, 214, 60, 255}), t::kLine);
             for (double dx : {-0.3, 0.3}) a.Line(cx + dx, 1.9, cx + dx * 1.3, 2.7, Edge({255, 214, 60, 255}), 0.03);
             break;
         case hairsalon::Clothes::Type::handWitch01:  // a wand with a star
@@ -282,84 +272,42 @@ void Item(Art& a, hairsalon::Clothes::Type type) {
         default:
             return;
     }
-    // Her curled fingers over the handle: the item is drawn over the hair, so it carries them.
-    a.Oval(cx, g, 0.27, 0.2, t::kFur);
-    for (int i = -1; i <= 1; ++i) a.Line(cx - 0.2, g + i * 0.08, cx + 0.05, g + i * 0.08, Edge(t::kFur), 0.025);
-}
-
-void Fist(Art& a) {
-    const double cx = a.w() / 2, cy = a.h() / 2, r = a.w() * 0.36;
-    a.Oval(cx, cy, r, r * 0.95, t::kFur);
-    for (int i = -1; i <= 1; ++i) {
-        cairo_new_path(a.c());
-        cairo_arc(a.c(), cx + i * r * 0.45, cy + r * 0.5, r * 0.22, kPi * 1.1, kPi * 1.9);
-        a.p().Stroke(Edge(t::kFur), 0.035);
-    }
 }
 
 constexpr engine::Vec2 kHatSize{1.9f, 1.6f};
 constexpr engine::Vec2 kItemSize{1.9f, 2.9f};
 constexpr float kItemGrip = 0.5f;
 
-json Region(const std::string& sprite, double x = 0, double y = 0, double rotation = 0, double scaleX = 1) {
-    return {{"sprite", "Abby/" + sprite}, {"x", x}, {"y", y}, {"rotation", rotation}, {"scaleX", scaleX}, {"scaleY", 1}};
-}
-
 }  // namespace
 
-void RegisterAbbyClothesArt() {
-    if (engine::Resources::Find<engine::Sprite>("Abby/fist")) return;
-    for (const Outfit& o : Outfits()) {
-        const std::string base(hairsalon::Clothes::TypeName(o.type));
-        Art body(t::kBodyWidth + 0.1, t::kBodyHeight + 0.1);
-        Body(body, o);
-        body.Keep(base + "/body", {0.5f, 0.5f});
-        Art arm(0.62, 1.5);
-        Arm(arm, o);
-        arm.Keep(base + "/arm", {0.5f, 0.9f});
-        if (o.hat != Outfit::Hat::None) {
-            Art hat(kHatSize.x, kHatSize.y);
-            Hat(hat, o.hat, o);
-            hat.Keep(base + "/hat", {0.5f, 0.1f});
-        }
-    }
-    for (int i = static_cast<int>(hairsalon::Clothes::Type::handYellow01); i < hairsalon::Clothes::TYPE_COUNT; ++i) {
-        const auto type = static_cast<hairsalon::Clothes::Type>(i);
-        Art item(kItemSize.x, kItemSize.y);
-        Item(item, type);
-        item.Keep(std::string(hairsalon::Clothes::TypeName(type)), {0.5f, kItemGrip / kItemSize.y});
-    }
-    Art fist(0.7, 0.7);
-    Fist(fist);
-    fist.Keep("fist", {0.5f, 0.5f});
+std::string CostumeStem(const Outfit& outfit) { return "Clothes/" + std::string(hairsalon::Clothes::TypeName(outfit.type)); }
+
+std::string ItemPicture(int clothesType) {
+    return "Clothes/" + std::string(hairsalon::Clothes::TypeName(static_cast<hairsalon::Clothes::Type>(clothesType)));
 }
 
-void AddAbbyClothes(json& doc) {
-    RegisterAbbyClothesArt();
-    // Headwear and the held item over the front hair.
-    doc["slots"].push_back({{"name", "Hat"}, {"bone", "skull"}, {"attachment", "hat"}, {"order", kAbbyHatOrder}});
-    doc["slots"].push_back({{"name", "Item"}, {"bone", "handR"}, {"attachment", "item"}, {"order", kAbbyHatOrder - 1}});
-    json& skins = doc["skins"];
-    for (const Outfit& o : Outfits()) {
-        const std::string base(hairsalon::Clothes::TypeName(o.type));
-        json skin = {{"name", base}, {"attachments", json::object()}};
-        json& a = skin["attachments"];
-        a["Body"]["body"] = Region(base + "/body");
-        a["ArmL"]["arm"] = Region(base + "/arm");
-        a["ArmR"]["arm"] = Region(base + "/arm", 0, 0, 0, -1);
-        if (o.hat != Outfit::Hat::None) a["Hat"]["hat"] = Region(base + "/hat", 0, t::kHeadRadius * 0.78);
-        skins.push_back(std::move(skin));
-    }
-    // Items stand upright in the hand, whatever the arm's rest angle.
+void PaintOutfit(const Outfit& o, const std::string& stem) {
+    if (engine::Resources::Find<engine::Sprite>(stem + "/body")) return;
+    Art body(t::kClothesBodyWidth + 0.1, t::kClothesBodyHeight + 0.1, {0.5f, 0.5f});
+    Body(body, o);
+    body.Keep(stem + "/body");
+    Art sleeve(0.62, t::kClothesArmLength, {0.5f, 0.9f});
+    Sleeve(sleeve, o);
+    sleeve.Keep(stem + "/sleeve");
+    if (o.hat == Outfit::Hat::None) return;
+    Art hat(kHatSize.x, kHatSize.y, {0.5f, 0.1f});
+    Hat(hat, o.hat, o);
+    hat.Keep(stem + "/hat");
+}
+
+void PaintClothes() {
+    if (engine::Resources::Find<engine::Sprite>(ItemPicture(static_cast<int>(hairsalon::Clothes::Type::handYellow01)))) return;
+    for (const Outfit& o : Outfits()) PaintOutfit(o, CostumeStem(o));
     for (int i = static_cast<int>(hairsalon::Clothes::Type::handYellow01); i < hairsalon::Clothes::TYPE_COUNT; ++i) {
-        const std::string name(hairsalon::Clothes::TypeName(static_cast<hairsalon::Clothes::Type>(i)));
-        skins.push_back({{"name", name}, {"attachments", {{"Item", {{"item", Region(name, 0, 0.05, -t::kArmRest)}}}}}});
+        Art item(kItemSize.x, kItemSize.y, {0.5f, kItemGrip / kItemSize.y});
+        Item(item, static_cast<hairsalon::Clothes::Type>(i));
+        item.Keep(ItemPicture(i));
     }
-    // Her own open hands, and a fist on the holding (right) hand.
-    json empty = {{"name", "handEmptyAbby"}, {"attachments", json::object()}};
-    for (const char* hand : {"HandL", "HandR"}) empty["attachments"][hand]["hand"] = Region("hand");
-    skins.push_back(std::move(empty));
-    skins.push_back({{"name", "handFistAbby"}, {"attachments", {{"HandR", {{"hand", Region("fist")}}}}}});
 }
 
 }  // namespace content

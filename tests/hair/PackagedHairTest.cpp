@@ -1,0 +1,60 @@
+// Every character's packaged default hair fits her template, so a new player's first visit
+// restores exactly her strands, points and colours (her own hair, not a neighbour's).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/characters/CharacterLooks.h"
+#include "content/characters/CharacterTemplate.h"
+#include "content/templates/HairTemplates.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/FileSystem.h"
+#include "publisher/TempDataFolder.h"
+#include "src/hair/HairBehaviourController.h"
+#include "src/hair/HairCreator.h"
+#include "src/hair/HairData.h"
+#include "src/hair/HairStats.h"
+#include "src/hair/ScalpData.h"
+#include "src/salon/state/CharacterRoster.h"
+#include "src/salon/state/DataManager.h"
+#include "support/FrameDriver.h"
+
+using namespace hairsalon;
+
+namespace {
+class PackagedHairTest : public testing_support::TempDataFolder {};
+}  // namespace
+
+TEST_F(PackagedHairTest, EveryCharactersDefaultHairFitsHerTemplate) {
+    engine::FileSystem::SetAssetsPath(HAIRSALON_SOURCE_DIR "/assets");
+    content::RegisterHairTemplates();
+    content::RegisterCharacters();
+    for (const std::string& name : CharacterRoster::Names()) {
+        const auto hair = DataManager::LoadData<HairData>(name + "_Hair");
+        const auto scalp = DataManager::LoadData<ScalpData>(name + "_HairScalp");
+        ASSERT_TRUE(hair && scalp) << name << ": run tools/author-hair-defaults";
+        engine::Node* parent = engine::Node::Create("CharactersParent");
+        engine::Node* character = engine::Resources::Instantiate("Characters/" + name, parent);
+        ASSERT_TRUE(character) << name;
+        character->name = name;
+        auto* stats = engine::Node::Create("Salon")->AddComponent<HairStats>();
+        testing_support::StepFrame();
+        stats->LoadSingleCharData(name);
+        // One record entry per strand, body and point of her template.
+        EXPECT_EQ(hair->positions.size(), HairStats::hairCreators.size()) << name << ": run tools/author-hair-defaults";
+        EXPECT_EQ(hair->rotations.size(), HairStats::pointsRb.size()) << name;
+        size_t colours = 0;
+        for (const auto& ref : HairStats::hairCreators) colours += 2 * static_cast<size_t>(ref->maxPointsCount);
+        EXPECT_EQ(hair->colors.size(), colours) << name;
+        EXPECT_EQ(scalp->colors.size(), HairBehaviourController::scalpColors.size()) << name;
+        // Her roots are her own natural colour.
+        const engine::Color32 natural = content::FindCharacterLook(name)->hairColor;
+        bool ownColour = false;
+        for (const engine::Color32& c : hair->colors) ownColour = ownColour || c == natural;
+        EXPECT_TRUE(ownColour) << name;
+        engine::Destroy(parent);
+        engine::Destroy(&stats->node());
+        testing_support::StepFrame();
+    }
+}
