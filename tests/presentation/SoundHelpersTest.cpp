@@ -84,7 +84,7 @@ TEST_F(SoundHelpersTest, BankCoversTheGameAndIsDeterministic) {
     for (const std::string& c : content::SoundBank::CharacterNames())
         for (const std::string& line : content::SoundBank::VoiceLines())
             EXPECT_TRUE(content::SoundBank::Has(content::SoundBank::VoiceClip(c, line))) << c << " " << line;
-    EXPECT_EQ(content::SoundBank::VoiceLines().size(), 35u);
+    EXPECT_EQ(content::SoundBank::VoiceLines().size(), 34u);  // one per character animation
     EXPECT_NE(content::SoundBank::Get("Abby/Brush_01")->samples(), content::SoundBank::Get("Gabriello/Brush_01")->samples());
     EXPECT_EQ(content::SoundBank::Get("NoSuchSound"), nullptr);
     auto a = content::SoundBank::Get("SoundTrackPirate");
