@@ -56,6 +56,14 @@ TEST_F(CommandLineTest, UnusableOptionsAreErrors) {
     }
 }
 
+TEST_F(CommandLineTest, AnUnknownCharacterExitsTwoListingTheRoster) {
+    std::string output;
+    EXPECT_EQ(Start("--frames 5 --character Bob", output), 2);
+    EXPECT_NE(output.find("Gwen, Abby, Yuki, Jade, Ash, Gabriello, Daisy, Maggie, Lu, Pearl, Amy, Bagel"), std::string::npos)
+        << output;
+    EXPECT_FALSE(std::filesystem::exists(root + "/data/Data"));
+}
+
 TEST_F(CommandLineTest, ABadScriptNumberNamesItsLine) {
     std::ofstream(root + "/bad.txt") << "wait 1\ntap 1e300 10\n";
     std::string output;
