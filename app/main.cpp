@@ -285,6 +285,7 @@ int main(int argc, char** argv) {
     }
     // Everything the player did is on disk before the window goes.
     hairsalon::GameManager::SaveOnLeaving();
+    hairsalon::DataManager::Flush();  // the records' writes run on the writer's thread
     hairsalon::Pellimo::OnApplicationQuit();
     engine::Prefs::Save();
     engine::FileWriter::Wait();

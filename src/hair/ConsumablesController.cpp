@@ -64,8 +64,8 @@ void ConsumablesController::RefillForAd(int toolIndex) {
 void ConsumablesController::Refill(bool confirmed, int toolIndex) {
     if (!confirmed || !At(toolIndex)) return;
     GameManager::canShowInterstitial = false;
-    GameManager::totalAdsWatchedAmount += 1;
-    watchedAdForRefill += 1;
+    GameManager::totalAdsWatchedAmount = SavedData::NextCount(GameManager::totalAdsWatchedAmount);
+    watchedAdForRefill = SavedData::NextCount(watchedAdForRefill);
     SavedData::SetInt("total_ads_watched", GameManager::totalAdsWatchedAmount);
     SavedData::SetInt("watched_ad_for_refill", watchedAdForRefill);
     if (auto* events = GameEventsManager::Instance()) {
@@ -97,12 +97,12 @@ void ConsumablesController::CommonRefill(int toolIndex) {
     Play("ConsumableRefill");
     auto* events = GameEventsManager::Instance();
     if (toolIndex == 0) {
-        coloringRefillAmount += 1;
+        coloringRefillAmount = SavedData::NextCount(coloringRefillAmount);
         SavedData::SetInt("coloring_refill_amount", coloringRefillAmount);
         if (events) events->SetColoringRefillAmount(coloringRefillAmount);
         if (ActionsController* a = actionsController.get()) a->SetStandardAction(static_cast<int>(ActionsController::Action::color));
     } else {
-        shampooRefillAmount += 1;
+        shampooRefillAmount = SavedData::NextCount(shampooRefillAmount);
         SavedData::SetInt("shampoo_refill_amount", shampooRefillAmount);
         if (events) events->SetShampooRefillAmount(shampooRefillAmount);
         if (ActionsController* a = actionsController.get()) a->SetShampooAction(28 + toolIndex);

@@ -48,9 +48,9 @@ Node* FindNode(const std::function<bool(const Node&)>& match) {
     return nullptr;
 }
 
-// A saved record, or none when it is missing or unreadable. A corrupt file is kept
-// beside itself as "<file>.corrupt" before the next save replaces it; a file that cannot be
-// read at all stays as it is and is not saved over.
+// A saved record, or none when it is missing or unreadable. DataManager moves a damaged file
+// aside (bytes kept) and falls back to the previous record; a file that cannot be read at
+// all stays as it is and is not saved over.
 template <class T>
 std::optional<T> LoadRecord(const std::string& key) {
     try {
@@ -62,7 +62,6 @@ std::optional<T> LoadRecord(const std::string& key) {
     } catch (const DataFileError& e) {
         Log::Warning(std::string("HairStats: ") + T::kTypeName + " \"" + key +
                      "\" cannot be read, the template's hair is kept: " + e.what());
-        DataManager::KeepCorruptCopy(T::kTypeName, key);
     } catch (const std::invalid_argument& e) {
         Log::Warning(std::string("HairStats: no ") + T::kTypeName + " can be stored under \"" + key + "\": " + e.what());
     }

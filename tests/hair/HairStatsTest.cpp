@@ -146,7 +146,9 @@ protected:
         for (size_t i = 0; i < scalp.size(); ++i) scalp[i] = {255, static_cast<uint8_t>(i * 9), 0, 255};
     }
 
+    // The saved file, once the saves made so far have reached it.
     std::string SavedFile(const std::string& type, const std::string& key) const {
+        DataManager::Flush();
         return data + "/Data/" + type + "/" + key + ".data";
     }
     void WriteDefault(const std::string& type, const std::string& key, const std::string& text) const {
@@ -229,7 +231,7 @@ TEST_F(HairStatsTest, SavedHairComesBackInAFreshScene) {
 TEST_F(HairStatsTest, SavedFileIsJsonWithTheFieldsInOrder) {
     Seat();
     ASSERT_TRUE(stats->SaveHairData());
-    const std::string text = StringEnvelope::Decode(FileSystem::ReadText(SavedFile("HairData", "Tina_Hair")));
+    const std::string text = DataManager::LoadText("HairData", "Tina_Hair").value_or("");
     const auto j = nlohmann::ordered_json::parse(text);
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
@@ -240,7 +242,7 @@ TEST_F(HairStatsTest, SavedFileIsJsonWithTheFieldsInOrder) {
     EXPECT_EQ(j["colors"][0], nlohmann::ordered_json::parse(R"({"r":10,"g":20,"b":30,"a":255})"));
     EXPECT_EQ(j["colors"].size(), 4u * 2 * 48);
 
-    const std::string scalp = StringEnvelope::Decode(FileSystem::ReadText(SavedFile("ScalpData", "Tina_HairScalp")));
+    const std::string scalp = DataManager::LoadText("ScalpData", "Tina_HairScalp").value_or("");
     EXPECT_EQ(nlohmann::ordered_json::parse(scalp)["colors"].size(), 25u);
 }
 
@@ -426,25 +428,25 @@ TEST_F(HairStatsTest, LoadFinishesThreeQuartersOfASecondAfterLoading) {
 
 TEST_F(HairStatsTest, PeriodicSaveWaitsForAFrameWithoutAHeldPointer) {
     Seat();
-    const std::string file = SavedFile("HairData", "Tina_Hair");
+    auto saved = [this] { return FileSystem::Exists(SavedFile("HairData", "Tina_Hair")); };
     // 10 s of frame time is not yet past the interval; the next frame is, and the one after saves.
     StepFrames(20, 0.5f);
-    EXPECT_FALSE(FileSystem::Exists(file));
+    EXPECT_FALSE(saved());
     StepFrames(2, 0.5f);
-    EXPECT_TRUE(FileSystem::Exists(file));
-    FileSystem::Delete(file);
+    EXPECT_TRUE(saved());
+    FileSystem::Delete(SavedFile("HairData", "Tina_Hair"));
 
     // A drag from 4 s to 15 s after that save holds the next one back until the release.
     StepFrames(8, 0.5f);
     engine::Input::QueuePointerDown({10, 10});
     StepFrames(22, 0.5f);
-    EXPECT_FALSE(FileSystem::Exists(file));
+    EXPECT_FALSE(saved());
     engine::Input::QueuePointerUp({10, 10});
     StepFrame(0.5f);
-    EXPECT_TRUE(FileSystem::Exists(file));
-    FileSystem::Delete(file);
+    EXPECT_TRUE(saved());
+    FileSystem::Delete(SavedFile("HairData", "Tina_Hair"));
     StepFrames(20, 0.5f);
-    EXPECT_FALSE(FileSystem::Exists(file));
+    EXPECT_FALSE(saved());
 }
 
 TEST_F(HairStatsTest, ZeroIntervalTurnsThePeriodicSaveOff) {
@@ -644,12 +646,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HairRecordUnreadableTest,
 
 // Strokes made since the last periodic save leave the salon with it, not with the scene.
 TEST_F(HairStatsTest, LeavingTheSalonSavesTheHairOnceLoaded) {
-    const std::string file = SavedFile("HairData", "Tina_Hair");
+    auto saved = [this] { return FileSystem::Exists(SavedFile("HairData", "Tina_Hair")); };
     engine::SceneManager::Register("Elsewhere", [](engine::Scene& s) { s.CreateNode("content"); });
     Seat();
     auto* flow = Node::Create("Flow")->AddComponent<ScenesManagement>();
     GameManager::SaveOnLeaving();  // still loading: nothing worth keeping yet
-    EXPECT_FALSE(FileSystem::Exists(file));
+    EXPECT_FALSE(saved());
 
     StepFrames(60);  // the load settles
     Restyle();
@@ -657,7 +659,7 @@ TEST_F(HairStatsTest, LeavingTheSalonSavesTheHairOnceLoaded) {
     flow->LoadAnyScene("Elsewhere");
     StepFrames(3);
     ASSERT_EQ(engine::SceneManager::ActiveScene().name(), "Elsewhere");
-    ASSERT_TRUE(FileSystem::Exists(file));
+    ASSERT_TRUE(saved());
     Fresh();
     Seat();
     EXPECT_EQ(Current(), styled);

@@ -65,6 +65,7 @@ struct Ack {
             if (::write(ackFd, &a, sizeof a) != sizeof a) _exit(3);
             ++d;
             DataManager::SaveData("crash", CrashRecord{d, PayloadFor(d)});
+            DataManager::Flush();  // the save is finished once it is on disk
             Ack b{'D', d};
             if (::write(ackFd, &b, sizeof b) != sizeof b) _exit(3);
         }
@@ -165,8 +166,14 @@ TEST_P(CrashSafety, KilledSavesLeaveThePreviousOrTheNewContent) {
             ASSERT_EQ(payload, PayloadFor(s)) << "at kill " << kill;
         }
 
+        // So has the record its previous copy, and no load ever has to fall back on it.
+        const std::string recordFile = DataManager::SavedPath("CrashRecord", "crash");
+        if (lastD >= 2) {
+            ASSERT_TRUE(engine::FileSystem::Exists(recordFile + DataManager::BACKUP_SUFFIX)) << "at kill " << kill;
+        }
         std::optional<CrashRecord> record;
         ASSERT_NO_THROW(record = DataManager::LoadData<CrashRecord>("crash")) << "at kill " << kill;
+        ASSERT_FALSE(engine::FileSystem::Exists(recordFile + DataManager::CORRUPT_SUFFIX)) << "at kill " << kill;
         const int d = record ? record->counter : 0;
         ASSERT_TRUE(d == lastD || d == lastD + 1) << "record has " << d << ", last finished save " << lastD;
         if (d > 0) {

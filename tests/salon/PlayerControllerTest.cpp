@@ -10,6 +10,7 @@
 #include "publisher/TempDataFolder.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/player/PlayerController.h"
+#include "src/salon/player/PlayerControllerWrapper.h"
 #include "src/salon/state/DataManager.h"
 #include "src/salon/state/GameManager.h"
 #include "support/FrameDriver.h"
@@ -79,6 +80,7 @@ TEST_P(PlayerRecordUnreadableTest, IsKeptWhileTheRunPlaysOnInMemory) {
     p.money = 1234;
     p.tileReached = 9;
     DataManager::SaveData("player_data", p);
+    DataManager::Flush();
     const std::string path = DataManager::SavedPath("Player", "player_data");
     const std::string bytes = engine::FileSystem::ReadText(path);
     std::filesystem::remove(path);
@@ -104,6 +106,39 @@ TEST_P(PlayerRecordUnreadableTest, IsKeptWhileTheRunPlaysOnInMemory) {
 INSTANTIATE_TEST_SUITE_P(Kinds, PlayerRecordUnreadableTest,
                          testing::Values(testing_support::Unreadable::Folder, testing_support::Unreadable::NoPermission),
                          [](const auto& info) { return std::string(testing_support::Name(info.param)); });
+
+// The game saves the record at start and at every scene switch, so the file the last save
+// replaced holds the same progress. One damaged byte costs the player nothing: the coins
+// and the tile come back, and every damaged file is kept under its own name.
+TEST_F(PlayerControllerTest, ADamagedRecordLoadsTheLastGoodCoinsAndTile) {
+    Player p = Player::NewPlayer();
+    p.money = 999;
+    p.tileReached = 7;
+    DataManager::SaveData("player_data", p);
+    DataManager::SaveData("player_data", p);
+    DataManager::Flush();
+    const std::string path = DataManager::SavedPath("Player", "player_data");
+    const std::string good = engine::FileSystem::ReadText(path);
+    std::string flipped = good;
+    flipped[good.find("\"money\"") + 2] ^= 0x01;  // "money" -> "mnney"
+    const std::string damages[] = {good + "\x0B", good.substr(0, good.size() - 1), flipped};
+    int copies = 0;
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(++copies);
+        testing_support::ResetEngine();
+        SavedData::Init();
+        SavedData::SetInt("player_type", 1);
+        engine::FileSystem::WriteText(path, damaged);
+        PlayerController& pc = Start();
+        EXPECT_EQ(pc.player.money, 999);
+        EXPECT_EQ(pc.player.tileReached, 7);
+        EXPECT_EQ(SavedData::GetInt("player_type", -1), 1);  // not made a new player
+        DataManager::Flush();
+        EXPECT_EQ(engine::FileSystem::ReadText(path + ".corrupt" + (copies == 1 ? "" : "." + std::to_string(copies))),
+                  damaged);
+        EXPECT_EQ(DataManager::LoadData<Player>("player_data")->money, 999);  // saved again, whole
+    }
+}
 
 TEST_F(PlayerControllerTest, AReturningPlayerKeepsOnlyKnownKinds) {
     struct Case {
@@ -181,4 +216,24 @@ TEST_F(PlayerControllerTest, TheBalanceNeverWraps) {
     EXPECT_EQ(DataManager::LoadData<Player>("player_data")->money, 2147483647);
     EXPECT_TRUE(pc.PerformPurchase(2147483647));
     EXPECT_EQ(pc.player.money, 0);
+}
+
+// Counters read back from the store may already be at the largest int (a damaged or edited
+// store): one more press or ad keeps them there instead of wrapping to a negative count.
+TEST_F(PlayerControllerTest, StoredCountersStayAtTheLargestInt) {
+    constexpr int kMax = 2147483647;
+    for (const char* key : {"add_money_click_amount", "entered_char_selection_click_amount",
+                            "watch_ad_for_money_click_amount", "total_ads_watched"})
+        SavedData::SetInt(key, kMax);
+    GameManager::totalAdsWatchedAmount = kMax;
+    PlayerController& pc = Start();
+    auto* wrapper = engine::Node::Create("Wrapper")->AddComponent<PlayerControllerWrapper>();
+    StepFrame(0.02f);  // the wrapper reads its counters when it starts
+    pc.watchAdForMoneyClickAmount = SavedData::GetInt("watch_ad_for_money_click_amount", 0);
+    wrapper->IncrementAddMoneyClickAmount();
+    wrapper->IncrementEnterCharSelectionClickAmount();
+    pc.OnAdForMoneyFinished(true);
+    for (const char* key : {"add_money_click_amount", "entered_char_selection_click_amount",
+                            "watch_ad_for_money_click_amount", "total_ads_watched"})
+        EXPECT_EQ(SavedData::GetInt(key, 0), kMax) << key;
 }

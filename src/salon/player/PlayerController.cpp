@@ -55,9 +55,8 @@ void PlayerController::LoadPlayer() {
                            e.what());
         recordExists = true;
     } catch (const std::exception& e) {
-        // The run starts as a new player; the corrupt file is kept beside the new one.
+        // No good copy is left: the run starts as a new player; the damaged files are kept aside.
         engine::Log::Error(std::string("Player record unreadable, starting a new one: ") + e.what());
-        DataManager::KeepCorruptCopy(Player::kTypeName, PLAYER_DATA_KEY);
     }
     if (!loaded && recordExists) {
         player = Player::NewPlayer();
@@ -149,8 +148,8 @@ void PlayerController::OnAdForMoneyFinished(bool completed) {
     AddMoney(GetAdCoinsAmount());
     SavePlayerData();
     StartSequence(AnimateCounter(player.money, 1.0f));
-    watchAdForMoneyClickAmount += 1;
-    GameManager::totalAdsWatchedAmount += 1;
+    watchAdForMoneyClickAmount = SavedData::NextCount(watchAdForMoneyClickAmount);
+    GameManager::totalAdsWatchedAmount = SavedData::NextCount(GameManager::totalAdsWatchedAmount);
     if (auto* events = GameEventsManager::Instance()) {
         events->SetWatchAdForCoinsClickAmount(watchAdForMoneyClickAmount);
         events->SetTotalAdsWatchedAmount(GameManager::totalAdsWatchedAmount);

@@ -25,14 +25,14 @@ void PlayerControllerWrapper::GiveMoneyAsReward(int amount) {
 }
 
 void PlayerControllerWrapper::IncrementAddMoneyClickAmount() {
-    addMoneyClickAmount += 1;
+    addMoneyClickAmount = SavedData::NextCount(addMoneyClickAmount);
     if (auto* events = GameEventsManager::Instance()) events->SetAddCoinsClickAmount(addMoneyClickAmount);
     SavedData::SetInt("add_money_click_amount", addMoneyClickAmount);
     SavedData::Save();
 }
 
 void PlayerControllerWrapper::IncrementEnterCharSelectionClickAmount() {
-    enteredCharSelectionClickAmount += 1;
+    enteredCharSelectionClickAmount = SavedData::NextCount(enteredCharSelectionClickAmount);
     if (auto* events = GameEventsManager::Instance())
         events->SetEnterCharSelectionAmount(enteredCharSelectionClickAmount);
     SavedData::SetInt("entered_char_selection_click_amount", enteredCharSelectionClickAmount);

@@ -1,27 +1,34 @@
 #include "src/salon/state/DataManager.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/FileWriter.h"
+#include "src/salon/state/RecordChecksum.h"
 #include "src/salon/state/StringEnvelope.h"
 
 namespace hairsalon {
 namespace {
 
 bool authoring = false;
-// Saved files that existed but could not be read this run; never saved over.
+// Saved files that existed but could not be read (or set aside) this run; never saved over.
 std::unordered_set<std::string> keptUnreadable;
 
 const bool kResetRegistered = engine::ResetRegistry::Register("DataManager", [] {
+    engine::FileWriter::Wait();  // as when a process ends after its last save
     authoring = false;
     keptUnreadable.clear();
 });
 
 using engine::FileSystem;
+using engine::Log;
 
 // Keys and type names become file and folder names; none may reach outside its folder.
 void CheckName(const std::string& what, const std::string& name) {
@@ -56,22 +63,102 @@ std::string SavedFolder(const std::string& typeName) {
     return TypeFolder(FileSystem::Combine(FileSystem::DataPath(), DataManager::DATA_LOCATION), typeName);
 }
 
+bool IsThere(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// What a saved file holds: the record's text, or why it is not a record (`problem`).
+std::string Understand(const std::string& bytes, const DataManager::Reader& read, std::string& problem) {
+    std::string sealed;
+    try {
+        sealed = StringEnvelope::Decode(bytes);
+    } catch (const DataFileError& e) {
+        problem = e.what();
+        return {};
+    }
+    RecordChecksum::Opened opened = RecordChecksum::Open(sealed);
+    if (opened.status == RecordChecksum::Status::Mismatch) {
+        problem = "its checksum does not match its text: the bytes changed after they were written";
+        return {};
+    }
+    if (!opened.text.empty() && read) {
+        try {
+            read(opened.text);
+        } catch (const std::exception& e) {
+            problem = e.what();
+            return {};
+        }
+    }
+    return std::move(opened.text);
+}
+
+// Moves a file that is not a record out of the way, its bytes kept. One that cannot be moved
+// stays, and is then never saved over either.
+void SetAside(const std::string& path, const char* suffix, int copies, const std::string& why) {
+    try {
+        const std::string aside = FileSystem::SetAside(path, suffix, copies);
+        Log::Error("DataManager: " + path + " " + why + "; kept as " + aside);
+    } catch (const std::exception& e) {
+        keptUnreadable.insert(path);
+        Log::Error("DataManager: " + path + " " + why + "; it cannot be moved aside (" + e.what() +
+                   ") and is kept where it is, not saved over this run");
+    }
+}
+
+// The saved record's text, from the file or, when that is damaged or unreadable, from the
+// previous one. None when neither is there.
+std::optional<std::string> LoadSaved(const std::string& typeName, const std::string& key,
+                                     const DataManager::Reader& read) {
+    const std::string path = DataManager::SavedPath(typeName, key);
+    const std::string previous = path + DataManager::BACKUP_SUFFIX;
+    std::string trouble;  // what was wrong with the copies passed over
+    bool unreadable = false;
+    for (const std::string& file : {path, previous}) {
+        if (!IsThere(file)) continue;
+        const bool main = file == path;
+        if (const long long size = FileSystem::FileSize(file); size > DataManager::MAX_LOAD_BYTES) {
+            SetAside(file, DataManager::OVERSIZED_SUFFIX, 1,
+                     "is " + std::to_string(size) + " bytes, far beyond any record; not loaded");
+            trouble += file + " far too big; ";
+            continue;
+        }
+        std::string bytes;
+        try {
+            bytes = FileSystem::ReadText(file);
+        } catch (const engine::FileError& e) {
+            // Not "no record": the player's data may well be in there.
+            if (main) {
+                keptUnreadable.insert(path);
+                unreadable = true;
+            }
+            Log::Error("DataManager: " + file + " exists but cannot be read (" + e.what() + ")" +
+                       (main ? "; it is kept and not saved over this run" : ""));
+            trouble += std::string(e.what()) + "; ";
+            continue;
+        }
+        if (main) keptUnreadable.erase(path);
+        std::string problem;
+        std::string text = Understand(bytes, read, problem);
+        if (!problem.empty()) {
+            SetAside(file, DataManager::CORRUPT_SUFFIX, DataManager::MAX_CORRUPT_COPIES, "is damaged (" + problem + ")");
+            trouble += file + ": " + problem + "; ";
+            continue;
+        }
+        if (!main) Log::Error("DataManager: " + typeName + " \"" + key + "\" recovered from its previous copy " + file);
+        // A saved empty text means no record, whatever else is there.
+        if (text.empty()) return std::string();
+        return text;
+    }
+    if (unreadable) throw DataFileUnreadableError(path + " cannot be read: " + trouble);
+    if (!trouble.empty()) throw DataFileError(path + ": no good copy is left: " + trouble);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string DataManager::SavedPath(const std::string& typeName, const std::string& key) {
     return FileSystem::Combine(SavedFolder(typeName), FileName(key, EXTENSION));
-}
-
-bool DataManager::KeepCorruptCopy(const std::string& typeName, const std::string& key) {
-    try {
-        const std::string path = SavedPath(typeName, key);
-        if (FileSystem::Exists(path)) FileSystem::Copy(path, path + ".corrupt");
-        return true;
-    } catch (const std::exception& e) {
-        engine::Log::Warning("DataManager: could not keep a copy of the corrupt " + typeName + " \"" + key +
-                             "\": " + e.what());
-        return false;
-    }
 }
 
 std::string DataManager::DefaultPath(const std::string& typeName, const std::string& key) {
@@ -79,51 +166,63 @@ std::string DataManager::DefaultPath(const std::string& typeName, const std::str
 }
 
 void DataManager::SaveText(const std::string& typeName, const std::string& key, const std::string& text) {
-    const bool toDefaults = authoring;
-    const std::string path = toDefaults ? DefaultPath(typeName, key) : SavedPath(typeName, key);
-    if (!toDefaults && (keptUnreadable.contains(path) || ExistsButCannotBeOpened(path))) {
+    if (authoring) {
+        // The authoring tool's defaults: plain text, written at once.
+        try {
+            FileSystem::CreateDirectory(TypeFolder(FileSystem::AssetsPath(), typeName));
+            FileSystem::WriteAtomic(DefaultPath(typeName, key), text);
+        } catch (const engine::FileError& e) {
+            throw DataFileError(std::string("DataManager: cannot save ") + e.what());
+        }
+        return;
+    }
+    const std::string path = SavedPath(typeName, key);
+    if (keptUnreadable.contains(path) || ExistsButCannotBeOpened(path)) {
         // A record not kept is a failed save, like any write the disk refused.
         FileSystem::CountFailedWrite();
         throw DataFileError("DataManager: not saving over " + path +
                             ", which exists but could not be read; it is kept as it is");
     }
-    try {
-        FileSystem::CreateDirectory(toDefaults ? TypeFolder(FileSystem::AssetsPath(), typeName)
-                                               : SavedFolder(typeName));
-        // Through a flushed temporary file and a rename: a crash or a full disk mid-save
-        // keeps the previous record instead of leaving a cut-off one.
-        FileSystem::WriteAtomic(path, toDefaults ? text : StringEnvelope::Encode(text));
-    } catch (const engine::FileError& e) {
-        throw DataFileError(std::string("DataManager: cannot save ") + e.what());
-    }
+    // The bytes are made here; the writer thread only gets the finished buffer.
+    auto bytes = std::make_shared<const std::string>(StringEnvelope::Encode(RecordChecksum::Seal(text)));
+    engine::FileWriter::Job write = [folder = SavedFolder(typeName), path, bytes]() -> std::string {
+        try {
+            FileSystem::CreateDirectory(folder);
+            // A crash or a full disk mid-save keeps the previous record instead of a cut-off one,
+            // and the file replaced stays as the previous record.
+            FileSystem::WriteWithBackup(path, *bytes, path + BACKUP_SUFFIX);
+            return "";
+        } catch (const std::exception& e) {
+            return std::string("DataManager: cannot save ") + e.what();
+        }
+    };
+    engine::FileWriter::Queue(std::move(write), [](const std::string& error) {
+        if (!error.empty()) Log::Error(error);
+    });
 }
 
-std::optional<std::string> DataManager::LoadText(const std::string& typeName, const std::string& key) {
-    std::string text;
-    if (!authoring && FileSystem::Exists(SavedPath(typeName, key))) {
-        const std::string path = SavedPath(typeName, key);
-        std::string bytes;
-        try {
-            bytes = FileSystem::ReadText(path);
-        } catch (const engine::FileError& e) {
-            // Not "no record": the player's data may well be in there.
-            keptUnreadable.insert(path);
-            engine::Log::Error("DataManager: " + path + " exists but cannot be read (" + e.what() +
-                               "); it is kept and not saved over this run");
-            throw DataFileUnreadableError(path + " cannot be read: " + e.what());
-        }
-        keptUnreadable.erase(path);
-        try {
-            text = StringEnvelope::Decode(bytes);
-        } catch (const DataFileError& e) {
-            throw DataFileError(path + ": " + e.what());
-        }
-    } else {
-        text = TryLoadDefault(typeName, key).value_or("");
+std::optional<std::string> DataManager::LoadText(const std::string& typeName, const std::string& key,
+                                                 const Reader& read) {
+    std::optional<std::string> text;
+    if (!authoring) {
+        engine::FileWriter::Wait();  // a save still on its way is the newest record
+        text = LoadSaved(typeName, key, read);
     }
-    if (text.empty()) return std::nullopt;
+    if (!text) {
+        text = TryLoadDefault(typeName, key);
+        if (text && !text->empty() && read) {
+            try {
+                read(*text);
+            } catch (const std::exception& e) {
+                throw DataFileError(typeName + " \"" + key + "\": " + e.what());
+            }
+        }
+    }
+    if (!text || text->empty()) return std::nullopt;
     return text;
 }
+
+void DataManager::Flush() { engine::FileWriter::Wait(); }
 
 std::optional<std::string> DataManager::TryLoadDefault(const std::string& typeName, const std::string& key) {
     // Packaged defaults are a plain folder on this platform, read directly.

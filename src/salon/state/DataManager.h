@@ -1,17 +1,28 @@
 #pragma once
 // DataManager: whole game records as files, one per record type and key.
-//   saved record      <writable>/Data/<type>/<key>.data   JSON text in a StringEnvelope
-//   packaged default  <assets>/<type>/<key>.json          plain JSON text
+//   saved record      <writable>/Data/<type>/<key>.data         JSON text in a StringEnvelope
+//   previous record   <writable>/Data/<type>/<key>.data.backup  the file the last save replaced
+//   packaged default  <assets>/<type>/<key>.json                plain JSON text
 // The type is the record's kTypeName (its class name); see Record.h for declaring fields.
 // In the authoring environment saves write packaged defaults and loads read only those.
 //
-// Errors (a folder or file that cannot be written, a broken envelope or JSON text) throw
-// DataFileError naming the file; keys that could leave the data folder throw
-// std::invalid_argument. A saved file that exists but cannot be read throws
-// DataFileUnreadableError: only a missing file means "no record". Such a file is kept, and
-// saves under its key throw DataFileError for the rest of the run (until it reads again), so
-// a player's record is never replaced by the fresh one played in memory meanwhile. A save
-// also refuses to replace a file that is there but cannot be opened, read this run or not.
+// A saved record's text carries a checksum (RecordChecksum), so changed bytes are found. A
+// saved record that is damaged (its envelope, checksum or JSON broken) or far too big to be
+// one is moved aside ("<file>.corrupt", numbered up to MAX_CORRUPT_COPIES; "<file>.oversized")
+// and the previous record is loaded instead, with an error in the log; only when no good copy
+// is left does loading throw DataFileError. A saved file that exists but cannot be read
+// throws DataFileUnreadableError unless the previous record can stand in: only a missing file
+// means "no record". Such a file is kept, and saves under its key throw DataFileError for the
+// rest of the run (until it reads again), so a player's record is never replaced by what was
+// played in memory meanwhile. A save also refuses to replace a file that is there but cannot
+// be opened, read this run or not. Keys that could leave the data folder throw
+// std::invalid_argument.
+//
+// Saves build the file's bytes at once and write them on the file writer's thread (flushed
+// temporary, rename, the replaced file kept as the previous record), so no frame waits for
+// the disk; a load first waits for the writes queued before it, and Flush waits for all.
+// A write that fails is logged and counted as a failed write.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +37,12 @@ public:
     static constexpr const char* DATA_LOCATION = "Data";
     static constexpr const char* EXTENSION = "data";
     static constexpr const char* JSON_EXTENSION = "json";
+    static constexpr const char* BACKUP_SUFFIX = ".backup";
+    static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
+    static constexpr int MAX_CORRUPT_COPIES = 10;
+    static constexpr const char* OVERSIZED_SUFFIX = ".oversized";
+    // Ten times and more the largest real record (a character's hair, about 160 KB).
+    static constexpr long long MAX_LOAD_BYTES = 2 << 20;
 
     // Writes the record under its own type name and the key.
     template <NamedRecord T>
@@ -33,29 +50,26 @@ public:
         SaveText(T::kTypeName, key, ToJsonText(record));
     }
 
-    // The saved record, else its packaged default, else none.
+    // The saved record (or the previous one when it is damaged), else its packaged default,
+    // else none.
     template <NamedRecord T>
     static std::optional<T> LoadData(const std::string& key) {
-        std::optional<std::string> text = LoadText(T::kTypeName, key);
-        if (!text) return std::nullopt;
-        try {
-            return FromJsonText<T>(*text);
-        } catch (const nlohmann::json::exception& e) {
-            throw DataFileError(std::string(T::kTypeName) + " \"" + key + "\": " + e.what());
-        }
+        std::optional<T> record;
+        LoadText(T::kTypeName, key, [&record](const std::string& text) { record = FromJsonText<T>(text); });
+        return record;
     }
 
     // The text of the packaged default, or none when there is no such file.
     static std::optional<std::string> TryLoadDefault(const std::string& typeName, const std::string& key);
 
-    // The text-level halves of SaveData / LoadData.
+    // The text-level halves of SaveData / LoadData. `read` turns a text into the record and
+    // throws when it cannot; a saved text it refuses counts as damaged.
+    using Reader = std::function<void(const std::string& text)>;
     static void SaveText(const std::string& typeName, const std::string& key, const std::string& text);
-    static std::optional<std::string> LoadText(const std::string& typeName, const std::string& key);
-
-    // Copies a saved record that was read but not understood to "<file>.corrupt" before a
-    // later save replaces it, so a player's data is never lost to a bad file. False (logged)
-    // when the copy fails.
-    static bool KeepCorruptCopy(const std::string& typeName, const std::string& key);
+    static std::optional<std::string> LoadText(const std::string& typeName, const std::string& key,
+                                               const Reader& read = {});
+    // Returns once every save made so far is on disk (or has failed).
+    static void Flush();
 
     static std::string SavedPath(const std::string& typeName, const std::string& key);
     static std::string DefaultPath(const std::string& typeName, const std::string& key);
