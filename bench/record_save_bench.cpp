@@ -17,7 +17,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/FileWriter.h"
-#include "engine/platform/Prefs.h"
 #include "src/salon/player/Player.h"
 #include "src/salon/state/DataManager.h"
 #include "src/salon/state/StringEnvelope.h"
@@ -105,11 +104,8 @@ BENCHMARK_TEMPLATE(BM_WriteOnTheFrameBefore, hairsalon::Player)->Unit(benchmark:
 
 int main(int argc, char** argv) {
     engine::Log::SetPrintLevel(engine::LogLevel::Warning);
-    std::string pattern = (std::filesystem::temp_directory_path() / "hairsalon-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return 1;
-    folder = pattern;
-    engine::FileSystem::SetDataPath(folder);
-    engine::Prefs::SetPath(folder + "/prefs");
+    folder = bench_support::UseTemporaryGameData();
+    if (folder.empty()) return 1;
     std::printf("hair-like record: %zu bytes of text\n", hairsalon::ToJsonText(kHair).size());
     benchmark::Initialize(&argc, argv);
     bench_support::TimeReporter reporter;
