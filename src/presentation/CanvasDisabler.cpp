@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
-#include "engine/core/World.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace hairsalon {
@@ -11,9 +11,13 @@ namespace hairsalon {
 void CanvasDisabler::Start() {
     thisCanvas = node().GetComponentInParent<engine::Canvas>();
     sceneCanvases.clear();
-    engine::World::ForEachComponent([&](engine::Component* c) {
-        if (auto* canvas = dynamic_cast<engine::Canvas*>(c)) sceneCanvases.emplace_back(canvas);
-    });
+    // The scene's own canvases that show: never a kept one (the ad overlay lives across
+    // scenes) nor one switched off, which the toggle would turn on.
+    engine::Scene* scene = node().scene();
+    if (!scene) return;
+    std::vector<engine::Canvas*> found;
+    scene->GetComponentsInRoots<engine::Canvas>(found, false);
+    for (engine::Canvas* c : found) sceneCanvases.emplace_back(c);
 }
 
 void CanvasDisabler::ToggleCanvases() {

@@ -1,7 +1,7 @@
 #pragma once
-// CanvasDisabler: ToggleCanvases flips every canvas the scene had at start, except
+// CanvasDisabler: ToggleCanvases flips every canvas its scene showed at start, except
 // its own and those to avoid (so a panel can hide the rest of the screen and show it
-// again).
+// again). Canvases kept across scenes are not the scene's.
 #include <vector>
 
 #include "engine/core/Component.h"

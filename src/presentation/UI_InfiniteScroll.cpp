@@ -18,6 +18,8 @@ constexpr float kDisableDelay = 0.001f;
 
 void UI_InfiniteScroll::OnEnable() {
     hasDisabledGridComponents = false;
+    // A wait cut short by a deactivation is started again by the next scroll.
+    disablePending_ = false;
     items.clear();
     totalEnabledObjects = 0;
     scrollRect = node().GetComponent<engine::ScrollRect>();
@@ -87,8 +89,8 @@ void UI_InfiniteScroll::RecalculatePositions() {
         engine::RectTransform* item = ref.get();
         if (!item) continue;
         const engine::Vec3 local = view->transform().InverseTransformPoint(item->transform().position());
+        if (isHorizontal) Recycle(*item, local.x, false, disableMarginX, recordOffsetX);
         if (isVertical) Recycle(*item, local.y, true, disableMarginY, recordOffsetY);
-        else if (isHorizontal) Recycle(*item, local.x, false, disableMarginX, recordOffsetX);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -90,6 +91,36 @@ TEST_F(EndlessList, ItemsPastTheFarEdgeJumpBackAndPastTheNearEdgeForward) {
     EXPECT_FLOAT_EQ(cards[0]->anchoredPosition().x, 1125);
     EXPECT_FLOAT_EQ(cards[7]->anchoredPosition().x, 875);
     EXPECT_EQ(Order().back(), "Card0");
+}
+
+// Both directions on: both rules run, so a card past the far edge across still comes round.
+TEST_F(EndlessList, WithBothDirectionsOnTheAcrossRuleRunsToo) {
+    scroll->vertical = true;
+    view->node().SetActive(false);
+    view->node().SetActive(true);  // the list is collected again with both directions
+    ScrollTo(2);
+    UiFrames(2);
+    ASSERT_TRUE(list->isHorizontal && list->isVertical && list->hasDisabledGridComponents);
+    ScrollTo(226);
+    EXPECT_FLOAT_EQ(cards[7]->anchoredPosition().x, -1125);
+    EXPECT_FLOAT_EQ(cards[7]->anchoredPosition().y, 0);
+}
+
+// Hidden in the very frame of its first scroll, the list freezes its layout at the next one.
+TEST_F(EndlessList, HiddenDuringTheFirstScrollItFreezesItsLayoutLater) {
+    view->node().SetActive(false);
+    view->node().SetActive(true);
+    ASSERT_FALSE(list->hasDisabledGridComponents);
+    content->SetAnchoredPosition({2, 0});
+    UiFrame();  // the scroll starts the short wait
+    view->node().SetActive(false);
+    UiFrames(2);
+    view->node().SetActive(true);
+    ScrollTo(3);
+    UiFrames(2);
+    EXPECT_TRUE(list->hasDisabledGridComponents);
+    ScrollTo(226);
+    EXPECT_FLOAT_EQ(cards[7]->anchoredPosition().x, -1125);
 }
 
 TEST_F(EndlessList, WithoutAScrollViewItStaysIdle) {
@@ -262,6 +293,27 @@ TEST_F(Helpers, ToggleCanvasesTwiceRestoresThemExceptItsOwnAndTheAvoided) {
     UiFrame();
     d->ToggleCanvases();  // a destroyed one is passed over
     EXPECT_TRUE(a->enabled());
+}
+
+// Only the scene's own canvases that show: the ad overlay is kept across scenes, and a panel
+// switched off stays off.
+TEST_F(Helpers, ToggleCanvasesLeavesKeptAndHiddenCanvasesAlone) {
+    Canvas* own = MakeCanvas("Own");
+    Canvas* scene = MakeCanvas("Scene");
+    Canvas* overlay = MakeCanvas("AdOverlay");
+    engine::SceneManager::DontDestroyOnLoad(&overlay->node());
+    Canvas* hidden = MakeCanvas("Hidden");
+    hidden->node().SetActive(false);
+    auto* d = own->node().AddComponent<hairsalon::CanvasDisabler>();
+    UiFrame();
+    d->ToggleCanvases();
+    EXPECT_FALSE(scene->enabled());
+    EXPECT_TRUE(overlay->enabled());
+    EXPECT_TRUE(hidden->enabled());
+    hidden->node().SetActive(true);
+    d->ToggleCanvases();
+    EXPECT_TRUE(scene->enabled());
+    EXPECT_TRUE(hidden->enabled());
 }
 
 TEST_F(Helpers, LongPressDisablesTheButtonUntilCountingStops) {
