@@ -162,11 +162,15 @@ void DynamicAnimationsController::StopIdleTimer() {
 
 void DynamicAnimationsController::OnComplete() {
     engine::SkeletonAnimation* anim = characterAnimator.get();
-    if (anim && Contains(anim->AnimationName(), kThankYou)) {
-        StopIdleTimer();
-        GoIdle();
-    }
+    // Going idle keeps an idle timer that is already waiting.
+    if (anim && Contains(anim->AnimationName(), kThankYou)) GoIdle();
     playFinished = true;
+}
+
+void DynamicAnimationsController::OnDisable() {
+    // Hiding the character stops her timer with her sequences; she idles afresh when shown.
+    idleTimerPending_ = false;
+    playingIdle = false;
 }
 
 void DynamicAnimationsController::PlayIdleSound() {

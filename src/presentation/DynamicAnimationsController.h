@@ -63,6 +63,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     void PlaySingleAnimation();

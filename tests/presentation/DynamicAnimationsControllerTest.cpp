@@ -169,6 +169,44 @@ TEST_F(DynamicAnimationsTest, IdleVariationsComeAfterTheScenesWaitWithoutRepeati
     }
 }
 
+// Hidden while her idle timer waits (the timer stops with her), she idles afresh when shown again.
+TEST_F(DynamicAnimationsTest, HiddenWhileTheIdleTimerWaitsSheStillVariesLater) {
+    auto* c = MakeCharacter();
+    StepFrame();
+    ASSERT_TRUE(c->idleTimerPending());
+    StepFrames(60);
+    c->node().SetActive(false);
+    StepFrame();
+    c->node().SetActive(true);
+    int frames = 0;
+    while (Shown() == "Idle_01" && frames < 21 * 60) {
+        StepFrame();
+        ++frames;
+    }
+    EXPECT_NE(Shown(), "Idle_01") << "no idle variation within 21 s of being shown again";
+}
+
+// A thank-you played as a single play ends by going idle, and the timer already waiting goes on.
+TEST_F(DynamicAnimationsTest, AThankYouEndingKeepsTheWaitingIdleTimer) {
+    auto* c = MakeCharacter();
+    StepFrame();
+    ASSERT_TRUE(c->idleTimerPending());
+    const float wait = c->idleTimerWait();
+    StepFrames(60);
+    c->Play("ThankYou", 1, false);
+    StepFrame();
+    ASSERT_EQ(Shown(), "ThankYou_01");
+    StepFrames(31);
+    ASSERT_EQ(Shown(), "Idle_01");
+    EXPECT_EQ(c->idleTimerWait(), wait);
+    float waited = 1 + 32 / 60.0f;
+    while (Shown() == "Idle_01" && waited < 30) {
+        StepFrame();
+        waited += 1 / 60.0f;
+    }
+    EXPECT_NEAR(waited, wait, 2.5f / 60);  // counted from when she first went idle
+}
+
 TEST_F(DynamicAnimationsTest, TheDryingLoopEndsAtTheCompletionAfterRelease) {
     GameManager::sceneIsHairstyling = true;
     auto* c = MakeCharacter();
