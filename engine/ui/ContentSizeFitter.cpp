@@ -26,8 +26,8 @@ void ContentSizeFitter::Fit() {
     if (!found) {
         if (auto* t = GetComponent<Text>(); t && t->enabled()) {
             want = {t->preferredWidth(), t->preferredHeight()};
-        } else if (auto* im = GetComponent<Image>(); im && im->enabled() && im->sprite) {
-            want = {im->sprite->rect().width, im->sprite->rect().height};
+        } else if (auto* im = GetComponent<Image>(); im && im->enabled() && im->activeSprite()) {
+            want = {im->activeSprite()->rect().width, im->activeSprite()->rect().height};
         } else {
             return;
         }

@@ -25,8 +25,9 @@ Vec2 SquarePoint(float deg) {
 }  // namespace
 
 void Image::SetNativeSize() {
-    if (!sprite) return;
-    rectTransform()->sizeDelta = {sprite->rect().width, sprite->rect().height};
+    const std::shared_ptr<Sprite>& shown = activeSprite();
+    if (!shown) return;
+    rectTransform()->sizeDelta = {shown->rect().width, shown->rect().height};
 }
 
 float Image::effectiveFillAmount() const {
@@ -39,9 +40,10 @@ float Image::effectiveFillAmount() const {
 
 Rect Image::drawRect() const {
     Rect r = rectTransform()->rect();
-    if (preserveAspect && sprite && sprite->rect().width > 0 && sprite->rect().height > 0 && r.width > 0 &&
+    const Sprite* shown = activeSprite().get();
+    if (preserveAspect && shown && shown->rect().width > 0 && shown->rect().height > 0 && r.width > 0 &&
         r.height > 0) {
-        const float aspect = sprite->rect().width / sprite->rect().height;
+        const float aspect = shown->rect().width / shown->rect().height;
         const Vec2 pivot = rectTransform()->pivot;
         if (r.width / r.height > aspect) {
             const float w = r.height * aspect;
@@ -63,10 +65,11 @@ bool Image::GetGeometry(DrawGeometry& out) {
     const float fill = effectiveFillAmount();
     if (fill <= 0.0f) return false;
 
-    const Texture* tex = sprite ? sprite->texture().get() : nullptr;
+    const Sprite* shown = activeSprite().get();
+    const Texture* tex = shown ? shown->texture().get() : nullptr;
     Rect uv{0, 0, 1, 1};
     if (tex && tex->width() > 0 && tex->height() > 0) {
-        const Rect sr = sprite->rect();
+        const Rect sr = shown->rect();
         const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
         uv = {sr.x / tw, sr.y / th, sr.width / tw, sr.height / th};
     }

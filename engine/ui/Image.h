@@ -1,6 +1,7 @@
 #pragma once
 // Image: draws a sprite (its texture region; its own mesh is not used) stretched over the
-// element's rect, multiplied by `color`. No sprite: a plain rectangle in `color`.
+// element's rect, multiplied by `color`. No sprite: a plain rectangle in `color`. An
+// override sprite, while set, is drawn instead of the image's own, which it keeps.
 //
 // Fill: a Filled image shows the fraction fillAmount of itself, cut horizontally,
 // vertically or as a clock hand sweep (Radial360). The material's float "_FillAmount",
@@ -28,6 +29,10 @@ public:
     static constexpr std::string_view FILL_AMOUNT_PROPERTY = "_FillAmount";
 
     std::shared_ptr<Sprite> sprite;
+    // Drawn instead of `sprite` while set (a theme's picture, say); null shows `sprite` again.
+    std::shared_ptr<Sprite> overrideSprite;
+    // The sprite drawn: the override when set, else the image's own.
+    const std::shared_ptr<Sprite>& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
@@ -38,7 +43,7 @@ public:
     // Fit the sprite's aspect inside the rect (placed by the pivot) instead of stretching it.
     bool preserveAspect = false;
 
-    // Sets sizeDelta to the sprite's size in texture pixels.
+    // Sets sizeDelta to the drawn sprite's size in texture pixels.
     void SetNativeSize();
     // The fraction shown now: fillAmount when Filled (else 1), lowered to the material's "_FillAmount".
     float effectiveFillAmount() const;

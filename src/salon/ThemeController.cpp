@@ -26,8 +26,9 @@ void Apply(engine::Node& node, const ThemeData& data) {
     if (!data.doNotEnable) node.SetActive(true);
     if (!data.objectName.empty()) node.name = data.objectName;
     if (auto* r = node.GetComponent<engine::SpriteRenderer>()) r->sprite = data.sprite;
+    // A UI image shows the theme's picture over its own; a theme without one shows its own.
     if (auto* image = node.GetComponent<engine::Image>()) {
-        image->sprite = data.sprite;
+        image->overrideSprite = data.sprite;
         if (data.sprite) image->SetNativeSize();
     }
     if (auto* rect = node.GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({data.position.x, data.position.y});

@@ -28,7 +28,7 @@ ThemeData& ThemeProperties::Field(ThemeController::Theme theme) {
 void ThemeProperties::CollectThemesData(ThemeController::Theme theme) {
     ThemeData& d = Field(theme);
     if (auto* r = GetComponent<engine::SpriteRenderer>()) d.sprite = r->sprite;
-    else if (auto* image = GetComponent<engine::Image>()) d.sprite = image->sprite;
+    else if (auto* image = GetComponent<engine::Image>()) d.sprite = image->activeSprite();
     const engine::Transform& t = node().transform();
     d.position = t.localPosition();
     d.rotation = t.localEulerAngles();

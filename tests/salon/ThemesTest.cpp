@@ -2,6 +2,8 @@
 // object, the quest's theme, the music per theme and the alien background's drift.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 #include <string>
 
@@ -149,8 +151,27 @@ TEST_F(ThemesTest, UiElementTakesOnlyXAndYAndThePicturesNativeSize) {
     controller->ChangeTheme(static_cast<int>(Theme::mermaid));
     EXPECT_EQ(rect->anchoredPosition(), (engine::Vec2{40, -20}));
     EXPECT_EQ(rect->anchoredPosition3D().z, 7);
-    EXPECT_EQ(image->sprite, picture);
+    EXPECT_EQ(image->activeSprite(), picture);
     EXPECT_EQ(rect->sizeDelta, (engine::Vec2{64, 32}));
+}
+
+// A themed UI image whose theme has no picture keeps its own; its own comes back after a theme
+// that had one.
+TEST_F(ThemesTest, AThemeWithoutAPictureLeavesTheImagesOwn) {
+    ThemeController* controller = MakeController(0);
+    Node* badge = Node::Create("Badge");
+    badge->AddComponent<engine::RectTransform>();
+    auto* image = badge->AddComponent<engine::Image>();
+    auto own = Picture(16, 16), witch = Picture(32, 8);
+    image->sprite = own;
+    auto* props = badge->AddComponent<ThemeProperties>();
+    props->witchTheme.sprite = witch;
+    controller->ChangeTheme(static_cast<int>(Theme::urban));
+    EXPECT_EQ(image->activeSprite(), own);
+    controller->ChangeTheme(static_cast<int>(Theme::witch));
+    EXPECT_EQ(image->activeSprite(), witch);
+    controller->ChangeTheme(static_cast<int>(Theme::royal));
+    EXPECT_EQ(image->activeSprite(), own);
 }
 
 TEST_F(ThemesTest, CapturedLookIsWhatTheThemeAppliesAgain) {
@@ -245,6 +266,34 @@ TEST_F(ThemesTest, OnlyTheAlienThemeScrollsTheBackground) {
         engine::DestroyImmediate(view);
         engine::DestroyImmediate(&controller->node());
     }
+}
+
+// After a wrap, leaving the alien theme and coming back places the view anew: an image covers
+// the view's centre again at once, not after another 14 s of drifting.
+TEST_F(ThemesTest, TheSpaceViewIsFullAgainWhenTheAlienThemeComesBack) {
+    ThemeController* controller = MakeController(static_cast<int>(Theme::alien));
+    Node* view = Node::Create("SpaceView");
+    auto* themed = view->AddComponent<ThemeProperties>();
+    for (int i = 0; i < ThemeController::THEME_COUNT; ++i) {
+        themed->Field(static_cast<Theme>(i)).hide = i != static_cast<int>(Theme::alien);
+        themed->Field(static_cast<Theme>(i)).scale = {0.4f, 0.4f, 1};
+    }
+    for (float x : {-ScrollingBackground::STEP, 0.0f}) Node::Create("Image", view)->transform().SetLocalPosition({x, 0, 0});
+    auto* scroll = view->AddComponent<ScrollingBackground>();
+    scroll->scrollSpeed = 0.5f;
+    scroll->themeController = controller;
+    testing_support::StepFrames(60);  // one wrap, as above
+    ASSERT_EQ(scroll->leftIndex, 1);
+    controller->ChangeTheme(static_cast<int>(Theme::urban));
+    testing_support::StepFrames(3);
+    controller->ChangeTheme(static_cast<int>(Theme::alien));
+    testing_support::StepFrame();
+    // Each image is one step wide (20.12 world units here) about its place; one holds x = 0.
+    bool covered = false;
+    for (int i = 0; i < view->childCount(); ++i)
+        covered |= std::abs(view->GetChild(i)->transform().position().x) < ScrollingBackground::STEP * 0.4f / 2;
+    EXPECT_TRUE(covered) << view->GetChild(0)->transform().position().x << ", "
+                         << view->GetChild(1)->transform().position().x;
 }
 
 TEST_F(ThemesTest, MusicFollowsTheTheme) {
