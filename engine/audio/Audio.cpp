@@ -1,6 +1,9 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <mutex>
@@ -48,18 +51,34 @@ void SDLCALL DeviceCallback(void*, Uint8* stream, int len) {
     Audio::Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
 }
 
-}  // namespace
+// While SDL looks for a device, ALSA writes its own complaints straight to stderr (ten lines
+// on a machine without a sound card); the one line Init logs says all of it. ALSA's handler
+// is swapped for a silent one during the search and given back after it.
+#if defined(__linux__) && !defined(__ANDROID__)
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-bool Audio::Init(bool withDevice) {
+void QuietAlsa(bool quiet) {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    static auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"));
+    if (set) set(quiet ? SilentAlsaError : nullptr);  // null is ALSA's own handler
+}
+#else
+void QuietAlsa(bool) {}
+#endif
+
+// Opens the output device, or says in one line why sound is off.
+bool OpenDevice() {
     State& s = state();
-    if (!withDevice || s.device) return !withDevice || s.device != 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("Audio: no audio subsystem, running silent: ") + SDL_GetError());
+        Log::Info(std::string("Audio: sound is off (no audio subsystem: ") + SDL_GetError() + ")");
         return false;
     }
     s.initedSubsystem = true;
     SDL_AudioSpec want{};
-    want.freq = kOutputRate;
+    want.freq = Audio::kOutputRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
     want.samples = 1024;
@@ -68,13 +87,24 @@ bool Audio::Init(bool withDevice) {
     // No changes allowed: SDL converts to whatever the hardware wants.
     s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!s.device) {
-        Log::Info(std::string("Audio: no audio device, running silent: ") + SDL_GetError());
+        Log::Info(std::string("Audio: sound is off (no audio device: ") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s.initedSubsystem = false;
         return false;
     }
     SDL_PauseAudioDevice(s.device, 0);
     return true;
+}
+
+}  // namespace
+
+bool Audio::Init(bool withDevice) {
+    State& s = state();
+    if (!withDevice || s.device) return !withDevice || s.device != 0;
+    QuietAlsa(true);
+    const bool opened = OpenDevice();
+    QuietAlsa(false);
+    return opened;
 }
 
 void Audio::Shutdown() {

@@ -425,13 +425,15 @@ std::string FileSystem::WritableProblem(const std::string& dir) {
 }
 
 std::string FileSystem::PackagedDataProblem(const std::string& dir) {
-    if (!IsDirectory(dir)) return dir + " is not a folder: no packaged default records";
+    if (!IsDirectory(dir)) return dir + " is not a folder: nothing packaged is found";
+    // Default records are optional (built-in defaults stand in for each one missing); a
+    // folder with no file at all is the wrong folder.
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->path().extension() == ".json") return "";
+        if (it->is_regular_file(ec)) return "";
     }
-    return dir + " holds no packaged default records (*.json)";
+    return dir + " holds no file: no packed configuration, no default records";
 }
 
 int FileSystem::failedWrites() { return failedWriteCount.load(); }

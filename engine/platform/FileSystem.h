@@ -75,7 +75,7 @@ public:
 
     // "" when `dir` can hold saved files (it is, or can become, a writable folder), else why not.
     static std::string WritableProblem(const std::string& dir);
-    // "" when `dir` holds packaged data files (*.json), else what it lacks.
+    // "" when `dir` is a folder holding at least one packaged file, else what is wrong with it.
     static std::string PackagedDataProblem(const std::string& dir);
 
     // Writing operations above that failed since start (counted once per call, from any

@@ -228,6 +228,11 @@ TEST_F(FileSystemTest, PackagedDataProblemNamesAMissingOrEmptyFolder) {
     EXPECT_NE(FileSystem::PackagedDataProblem(root + "/nowhere"), "");
     EXPECT_NE(FileSystem::PackagedDataProblem(assets), "");
     FileSystem::CreateDirectory(assets + "/Player");
+    EXPECT_NE(FileSystem::PackagedDataProblem(assets), "");  // folders, but no file
+    // The packed configuration alone is a healthy folder: default records are optional.
+    FileSystem::WriteText(assets + "/app_config.android", "{}");
+    EXPECT_EQ(FileSystem::PackagedDataProblem(assets), "");
+    FileSystem::Delete(assets + "/app_config.android");
     FileSystem::WriteText(assets + "/Player/player_data.json", "{}");
     EXPECT_EQ(FileSystem::PackagedDataProblem(assets), "");
 }
