@@ -29,7 +29,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiLocate.h"
+#include "sdk/AdScenario.h"
 #include "src/publisher/PublisherServices.h"
+#include "src/publisher/ads/AdAdapters.h"
 #include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/ThemeController.h"
@@ -178,6 +180,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> configServers;
     std::string publisherServer;
     std::string theme, character;
+    std::string ads = "off", adScenario;
     cli.add_flag("--headless", headless, "Run without a window or audio device, 1/60 s per frame");
     cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(int64_t{1}, kMaxFrames));
     cli.add_option("--scene", scene, "Start in this scene instead of the intro (development)");
@@ -198,7 +201,27 @@ int main(int argc, char** argv) {
     cli.add_option("--theme", theme, "Salon theme for the whole run, one of " + ThemeNames());
     cli.add_option("--character", character,
                    "Customer in the salon and the labs until another is picked, one of " + hairsalon::CharacterRoster::List());
+    cli.add_option("--ads", ads,
+                   "Ad networks of the run: off, test (the placeholder ad) or stand-in (the network adapters over "
+                   "stand-in SDKs)")
+        ->capture_default_str();
+    cli.add_option("--ad-scenario", adScenario,
+                   "What the stand-in ad networks do (development): a preset or key=value,... (see README)");
     CLI11_PARSE(cli, argc, argv);
+    const std::optional<hairsalon::AdAdapters::Mode> adMode = hairsalon::AdAdapters::ParseMode(ads);
+    if (!adMode) {
+        std::fprintf(stderr, "hairsalon: --ads must be off, test or stand-in, not \"%s\"\n", ads.c_str());
+        return 2;
+    }
+    if (!adScenario.empty()) {
+        std::string error;
+        std::optional<sdk::AdScenario> scenario = sdk::AdScenario::Parse(adScenario, error);
+        if (!scenario) {
+            std::fprintf(stderr, "hairsalon: --ad-scenario: %s\n", error.c_str());
+            return 2;
+        }
+        sdk::AdScenario::SetCurrent(*scenario);
+    }
     // From here on an end requested by the system saves first, as closing the window does.
     engine::QuitSignals::Install();
     if (!character.empty() && !hairsalon::CharacterRoster::Has(character)) {
@@ -274,6 +297,7 @@ int main(int argc, char** argv) {
     }
     content::SetUpGameMixer(engine::Audio::mixer());
     hairsalon::InstallPublisherServices();
+    hairsalon::AdAdapters::Install(*adMode);
     hairsalon::Pellimo::Create();
     engine::SceneManager::LoadSceneNow(start);
     engine::App::AddFrameStartHook([] {

@@ -1,6 +1,8 @@
 #include "src/publisher/PublisherServices.h"
 
 #include "engine/app/App.h"
+#include "engine/core/Time.h"
+#include "sdk/StandInNetwork.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/analytics/ABTesting.h"
 #include "src/publisher/analytics/GoogleAnalytics.h"
@@ -12,11 +14,16 @@
 namespace hairsalon {
 
 namespace {
+// The outside ad SDKs deliver their callbacks on the main thread; their stand-ins do it here,
+// before the mediation looks at its adapters.
+void TickAdNetworks() { sdk::StandInNetwork::TickAll(engine::Time::deltaTime()); }
+
 // The services in the order they tick; a new service adds its tick here.
 constexpr void (*kServiceTicks[])() = {
     &SavedData::Update,
     &AppConfig::Update,
     &ABTesting::Update,
+    &TickAdNetworks,
     &AdServices::Update,
     &GoogleAnalytics::Update,
     &Pellimo::UpdateFPSTracker,

@@ -46,6 +46,10 @@ TEST_F(CommandLineTest, UnusableOptionsAreErrors) {
         {"--size 1280x", "1280x"},
         {"--script '" + root + "'", root.c_str()},
         {"--script '" + root + "/missing.txt'", "missing.txt"},
+        {"--ads sometimes", "sometimes"},
+        {"--ad-scenario fill=2", "fill=2"},
+        {"--ad-scenario 'error_message=a b'", "error_message"},
+        {"--ad-scenario wild", "wild"},
     };
     for (const Case& k : cases) {
         std::string output;

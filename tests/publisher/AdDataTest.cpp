@@ -159,6 +159,12 @@ TEST(AdServiceTest, AShowThatNeverReportsBackIsReleasedAfterFiveSecondsAsWatched
     EXPECT_NEAR(frames * dt, 5.0, 2 * dt);
     EXPECT_EQ(service.state, AdService::STATE_ENABLED);
     EXPECT_TRUE(service.ad_completed);
+    // The next show, begun in the very frame the last one was released, gets its own five seconds.
+    ASSERT_TRUE(service.ShowAd(ad));
+    service.state = AdService::STATE_SHOWING_AD;
+    engine::Time::BeginFrame(dt);
+    service.Update();
+    EXPECT_EQ(service.state, AdService::STATE_SHOWING_AD);
 }
 
 // Every show has its own identity; what the network says about one show never changes another.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "publisher/ConfigBuilder.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/config/AppConfig.h"
 #include "support/FakeAdService.h"
@@ -36,31 +37,11 @@ protected:
     }
     void TearDown() override { ResetEngine(); }
 
-    hairsalon::AppConfigAdNetwork& Network(int id) {
-        hairsalon::AppConfigAdNetwork& n = data.ad_networks.emplace_back();
-        n.ad_network_id = id;
-        n.title = "net" + std::to_string(id);
-        n.settings.enabled = true;
-        return n;
-    }
+    hairsalon::AppConfigAdNetwork& Network(int id) { return AddNetwork(data, id); }
     // One enabled ad at a location; the key names network, type and location unless given.
     hairsalon::AppConfigAd& Ad(const std::string& keyword, int network, const std::string& type, int priority = 0,
                                int fill_rate = 1, std::string key = {}) {
-        hairsalon::AppConfigLocation* location = nullptr;
-        for (auto& l : data.ads)
-            if (l.keyword == keyword) location = &l;
-        if (!location) {
-            location = &data.ads.emplace_back();
-            location->keyword = keyword;
-            location->location_id = static_cast<int>(data.ads.size());
-        }
-        hairsalon::AppConfigAd& ad = location->ad.emplace_back();
-        ad.ad_network_id = network;
-        ad.type = type;
-        ad.priority = priority;
-        ad.fill_rate = fill_rate;
-        ad.enabled = true;
-        ad.ad_id = static_cast<int>(location->ad.size());
+        hairsalon::AppConfigAd& ad = AddAd(data, keyword, network, type, priority, fill_rate);
         ad.key = key.empty() ? keyword + "-" + std::to_string(network) + "-" + type : key;
         return ad;
     }

@@ -16,7 +16,7 @@
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/config/AppConfig.h"
-#include "tests/support/FakeAdService.h"
+#include "tools/ad_soak/SoakNetworks.h"
 
 namespace ad_soak {
 namespace {
@@ -26,18 +26,16 @@ using hairsalon::AdLocation;
 using hairsalon::AdLocationKeyword;
 using hairsalon::AdService;
 using hairsalon::AdServices;
-using Fake = testing_support::FakeAdService;
 
 // The locations the game asks at, and "forced" for its own gap.
 const char* const kKeywords[] = {"reward_coins", "increase_status", "tool_unlock", "branch_start_end", "start_panel",
                                  "forced"};
-const int kNetworks[] = {1, 3, 4, 7, 17};
 constexpr int kNetworkWithoutAdapter = 5;
 constexpr double kEps = 1e-6;
 
 class Session {
 public:
-    Session(uint32_t seed, bool adversarial) : rng_(seed), seed_(seed), adversarial_(adversarial) {}
+    Session(uint32_t seed, Kind kind) : rng_(seed), seed_(seed), kind_(kind) {}
     SessionResult Run();
 
 private:
@@ -47,8 +45,8 @@ private:
         bool refused = false;
         bool has_callback = true;
         bool callback_throws = false;
-        Fake* fake = nullptr;
-        int show = 0;  // the adapter's identity of this show
+        SoakNetworks::Show show;  // the networks' identity of this show
+        std::string type;          // of the unit shown
         double start = 0;
         int calls = 0;
         bool ended = false;
@@ -65,7 +63,6 @@ private:
     }
 
     hairsalon::AppConfigData DrawConfig();
-    std::shared_ptr<AdService> MakeAdapter(int id);
     float NextDt();
     void Frame(float dt);
     void Ask();
@@ -76,10 +73,9 @@ private:
 
     std::mt19937 rng_;
     uint32_t seed_;
-    bool adversarial_;
+    Kind kind_;
+    std::unique_ptr<SoakNetworks> networks_;
     hairsalon::AppConfigSettings settings_;
-    // The adapters the mediation kept (one it dropped is gone).
-    static std::vector<Fake*> Fakes();
     std::vector<std::unique_ptr<Request>> requests_;
     Request* current_ = nullptr;  // the last request that showed
     double clock_ = 0;
@@ -90,7 +86,6 @@ private:
     bool draining_ = false;  // the session is over: no more requests
     float max_dt_ = 0;
     std::set<std::string> reported_;
-    std::set<std::pair<Fake*, int>> given_up_;  // shows the watchdog gave up, by adapter and show
     SessionResult result_;
 };
 
@@ -102,7 +97,7 @@ hairsalon::AppConfigData Session::DrawConfig() {
     s.first_ad_delay = Int(0, 60);
     s.next_ad_delay = Int(0, 120);
     s.forced_video_ad_interval = Int(0, 300);
-    std::vector<int> networks(std::begin(kNetworks), std::end(kNetworks));
+    std::vector<int> networks = networks_->ids();
     std::shuffle(networks.begin(), networks.end(), rng_);
     networks.resize(Int(1, 4));
     auto budget = [&] { return Chance(0.5) ? -1 : Int(0, 4); };
@@ -115,13 +110,15 @@ hairsalon::AppConfigData Session::DrawConfig() {
         n.settings.max_interstitial_video_attempts = budget();
         n.settings.max_rewarded_video_attempts = budget();
         n.settings.max_panel_attempts = budget();
+        networks_->DrawNetwork(n);
     }
     const char* const kTypes[] = {AdData::TYPE_VIDEO, AdData::TYPE_INTERSTITIAL, AdData::TYPE_INTERSTITIAL_VIDEO,
                                   AdData::TYPE_PANEL};
     for (int i = Int(0, 2); i > 0; --i) {
         hairsalon::AppConfigAdPriorities& p = s.ad_priorities.emplace_back();
         p.type = Pick(kTypes);
-        for (int j = Int(0, 4); j > 0; --j) p.ad_networks.push_back(Chance(0.8) ? Pick(kNetworks) : kNetworkWithoutAdapter);
+        for (int j = Int(0, 4); j > 0; --j)
+            p.ad_networks.push_back(Chance(0.8) ? networks[Int(0, networks.size() - 1)] : kNetworkWithoutAdapter);
     }
     for (const char* keyword : kKeywords) {
         hairsalon::AppConfigLocation& l = data.ads.emplace_back();
@@ -138,7 +135,7 @@ hairsalon::AppConfigData Session::DrawConfig() {
             } else {
                 ad.type = Chance(0.8) ? AdData::TYPE_VIDEO : AdData::TYPE_INTERSTITIAL_VIDEO;
             }
-            ad.key = "k" + std::to_string(Int(0, 3));  // shared keys make shared units
+            ad.key = networks_->DrawKey(ad.ad_network_id);  // shared keys make shared units
             ad.priority = Int(0, 3);
             ad.fill_rate = Chance(0.1) ? 0 : Int(1, 100);
             ad.enabled = Chance(0.9);
@@ -147,52 +144,6 @@ hairsalon::AppConfigData Session::DrawConfig() {
         }
     }
     return data;
-}
-
-std::shared_ptr<AdService> Session::MakeAdapter(int id) {
-    auto fake = std::make_shared<Fake>(id, Chance(0.9));
-    fake->throw_on_init = Chance(0.05);
-    fake->throw_on_versions = Chance(0.1);
-    const double updateThrows = Chance(0.2) ? 0.002 : 0;
-    fake->throw_in_update = [this, updateThrows] { return updateThrows > 0 && Chance(updateThrows); };
-    // Each adapter has its own temper: how often its loads fail or stay silent, how its shows go.
-    const double loadWeights[] = {Uniform(0, 1), Uniform(0, 1), Uniform(0, 0.3)};
-    const double showWeights[] = {Uniform(0, 1), Uniform(0, 0.5), Uniform(0, 0.2), Uniform(0, 0.2), Uniform(0, 0.2),
-                                  Uniform(0, 0.1)};
-    auto loadPick = std::make_shared<std::discrete_distribution<int>>(std::begin(loadWeights), std::end(loadWeights));
-    auto showPick = std::make_shared<std::discrete_distribution<int>>(std::begin(showWeights), std::end(showWeights));
-    fake->plan_load = [this, loadPick](const AdData&) {
-        Fake::LoadPlan plan;
-        plan.outcome = static_cast<Fake::LoadOutcome>((*loadPick)(rng_));
-        plan.delay = Chance(0.3) ? 0 : Chance(0.8) ? Uniform(0, 5) : Uniform(5, 25);  // late: past the 10 s wait
-        plan.throws = Chance(0.03);
-        return plan;
-    };
-    // An adversarial network's temper: how often it misbehaves after putting its ad up.
-    const double misbehaves = adversarial_ ? Uniform(0.1, 0.6) : 0;
-    fake->plan_show = [this, showPick, misbehaves](const AdData&) {
-        Fake::ShowPlan plan;
-        plan.outcome = static_cast<Fake::ShowOutcome>((*showPick)(rng_));
-        plan.duration = Uniform(0, 45);
-        plan.throws = Chance(0.03);
-        if (Chance(misbehaves)) plan.throws_after_start = Chance(0.3);
-        // Late: within a few frames (still pays), or seconds later (the answer was given).
-        if (Chance(misbehaves)) plan.late_reward = Chance(0.5) ? Uniform(0, 0.05) : Uniform(0, 10);
-        if (Chance(misbehaves)) plan.duplicate_reward = true;
-        if (Chance(misbehaves)) {
-            plan.stray_close = Chance(0.5) ? Uniform(0, 0.05) : Uniform(0, 30);
-            plan.stray_close_completed = Chance(0.5);
-        }
-        return plan;
-    };
-    return fake;
-}
-
-std::vector<Fake*> Session::Fakes() {
-    std::vector<Fake*> fakes;
-    for (const auto& service : AdServices::ad_services())
-        if (auto* fake = dynamic_cast<Fake*>(service.get())) fakes.push_back(fake);
-    return fakes;
 }
 
 float Session::NextDt() {
@@ -219,12 +170,21 @@ void Session::Frame(float dt) {
     clock_ += dt;
     max_dt_ = std::max(max_dt_, dt);
     ++result_.frames;
+    networks_->Tick(dt);
+    // Which units had used up their load attempts before this tick.
+    std::vector<const AdData*> spent;
+    for (const auto& ad : AdServices::unique_ads())
+        if (ad->state == AdData::STATE_EMPTY && !ad->CanLoadAd()) spent.push_back(ad.get());
     try {
         AdServices::Update();
     } catch (const std::exception& e) {
         Violation("an exception reached the game from Update", e.what());
     }
     if (read_at_ < 0 && AdServices::ad_services_initialized()) read_at_ = clock_;
+    for (const AdData* ad : spent)
+        if (ad->state == AdData::STATE_LOADING)
+            Violation("a unit was requested beyond its attempt budget",
+                      std::to_string(ad->attempt) + " of " + std::to_string(ad->max_attempts));
     CheckFrame();
 }
 
@@ -249,6 +209,7 @@ void Session::Ask() {
     hairsalon::OnAdFinished callback;
     if (request.has_callback) callback = [this, &request](bool completed) { OnFinished(request, completed); };
     bool shown = false;
+    networks_->BeforeShow();
     try {
         shown = AdServices::ShowAd(keyword, callback);
     } catch (const std::exception& e) {
@@ -259,10 +220,10 @@ void Session::Ask() {
         return;
     }
     if (stateBefore != AdServices::STATE_ENABLED) Violation("an ad started while the mediation was not enabled");
-    auto* fake = dynamic_cast<Fake*>(AdServices::active_service());
-    if (!fake) Violation("a shown ad has no adapter");
-    request.fake = fake;
-    request.show = fake ? fake->show_id : 0;
+    AdService* adapter = AdServices::active_service();
+    if (!adapter) Violation("a shown ad has no adapter");
+    request.show = networks_->ShowStarted(adapter);
+    request.type = adapter && adapter->ad_showing ? adapter->ad_showing->type : std::string();
     request.start = clock_;
     ++result_.shows;
     current_ = &request;
@@ -289,9 +250,11 @@ void Session::OnFinished(Request& request, bool completed) {
     if (request.given_up) Violation("the callback of a given-up show was called", request.keyword);
     if (request.calls > 1) Violation("a callback was called more than once", request.keyword);
     // The network's word on this very show, as far as it had spoken when the answer came.
-    const bool watched = request.fake && request.fake->watched.count(request.show) > 0;
-    if (completed && !watched) Violation("\"watched\" reported for a show that did not run to its end", request.keyword);
-    if (!completed && watched) Violation("a watched show was reported as not watched", request.keyword);
+    if (std::optional<bool> watched = networks_->Watched(request.show, request.type)) {
+        if (completed && !*watched)
+            Violation("\"watched\" reported for a show that did not run to its end", request.keyword);
+        if (!completed && *watched) Violation("a watched show was reported as not watched", request.keyword);
+    }
     result_.watched += completed ? 1 : 0;
     request.ended = true;
     request.paid = completed;
@@ -313,11 +276,11 @@ void Session::CheckFrame() {
         if (state == AdServices::STATE_SHOWING_AD && elapsed > limit)
             Violation("still showing after 60 s", std::to_string(elapsed) + " s");
         if (state != AdServices::STATE_SHOWING_AD) {
-            const bool stuck = r->fake && r->fake->showing();
+            const bool stuck = r->show.adapter && r->show.adapter->state == AdService::STATE_SHOWING_AD;
             const bool watchdog = stuck && elapsed >= AdServices::SHOWING_STATE_TIMEOUT - max_dt_ - kEps;
             if (watchdog) {
                 r->given_up = true;
-                given_up_.insert({r->fake, r->show});
+                networks_->GivenUp(r->show);
                 ++result_.given_up;
             } else if (r->has_callback) {
                 Violation("a show ended without its callback", r->keyword);
@@ -328,33 +291,22 @@ void Session::CheckFrame() {
     }
     // One ad on screen at a time, and never one unheld (unmuted, without the overlay). An
     // adapter the watchdog gave up on is not on screen: its network went silent.
-    int onScreen = 0;
-    for (Fake* fake : Fakes()) {
-        if (!fake->showing() || given_up_.count({fake, fake->show_id})) continue;
-        ++onScreen;
-        if (state != AdServices::STATE_SHOWING_AD || active != fake)
-            Violation("an adapter shows an ad the mediation does not hold", fake->title);
-    }
-    if (onScreen > 1) Violation("two ads at once");
-    for (Fake* fake : Fakes()) {
-        for (const auto& ad : fake->ads) {
-            auto it = fake->loads_since_success.find(ad.get());
-            if (it != fake->loads_since_success.end() && ad->max_attempts >= 0 && it->second > ad->max_attempts)
-                Violation("a unit was requested beyond its attempt budget",
-                          std::to_string(it->second) + " > " + std::to_string(ad->max_attempts));
-        }
-    }
+    const std::vector<AdService*> up = networks_->OnScreen();
+    for (AdService* adapter : up)
+        if (state != AdServices::STATE_SHOWING_AD || active != adapter)
+            Violation("an adapter shows an ad the mediation does not hold", adapter->title);
+    if (up.size() > 1) Violation("two ads at once");
+    networks_->CheckFrame([this](const std::string& kind, const std::string& detail) { Violation(kind, detail); });
 }
 
 void Session::CheckEnd() {
     if (AdServices::state() == AdServices::STATE_SHOWING_AD) Violation("the mediation never left its showing state");
     // A reward the network reported within a few frames of the close pays the show.
     for (const auto& r : requests_) {
-        if (!r->has_callback || !r->ended || r->paid || !r->fake) continue;
-        auto said = r->fake->watched_frame.find(r->show);
-        auto closed = r->fake->closed_frame.find(r->show);
-        if (said != r->fake->watched_frame.end() && closed != r->fake->closed_frame.end() &&
-            said->second < closed->second + AdServices::LATE_REWARD_TICKS)
+        if (!r->has_callback || !r->ended || r->paid) continue;
+        if (!networks_->Watched(r->show, r->type)) continue;  // not the network's to say
+        auto frames = networks_->WatchedAndClosed(r->show);
+        if (frames && frames->first < frames->second + AdServices::LATE_REWARD_TICKS)
             Violation("a reward reported just after the close was lost", r->keyword);
     }
     if (engine::Audio::globalVolume() != 1.0f) Violation("the volume was not restored at the end");
@@ -367,10 +319,11 @@ void Session::CheckEnd() {
 SessionResult Session::Run() {
     engine::ResetRegistry::ResetAll();
     engine::Random::Seed(seed_);
+    networks_ = kind_ == Kind::StandIns ? SoakNetworks::StandIns(rng_) : SoakNetworks::Fakes(rng_, true);
     dt_mode_ = Int(0, 3);
     hairsalon::AppConfigData data = DrawConfig();
     settings_ = data.settings;
-    AdServices::SetAdapterFactory([this](int id) { return MakeAdapter(id); });
+    AdServices::SetAdapterFactory([this](int id) { return networks_->Make(id); });
     AdServices::Init();
     const double configAt = Uniform(0, 20);
     const double length = Uniform(60, 480);
@@ -398,11 +351,12 @@ SessionResult Session::Run() {
     CheckEnd();
     AdServices::GetVersions();  // adapters that throw here are skipped
     engine::ResetRegistry::ResetAll();
+    networks_.reset();
     return result_;
 }
 
 }  // namespace
 
-SessionResult RunSession(uint32_t seed, bool adversarial) { return Session(seed, adversarial).Run(); }
+SessionResult RunSession(uint32_t seed, Kind kind) { return Session(seed, kind).Run(); }
 
 }  // namespace ad_soak

@@ -1,10 +1,10 @@
 #pragma once
-// AdSoakSession: one randomized ad session. From its seed it draws a configuration, fake
-// adapters that fail to load, load late, show and complete, close early, throw, or never free
-// their show lock, frame times and requests from the game's locations; it plays the session
-// on the mediation's own tick and reports every broken promise. Adversarial sessions also
-// have networks that put their ad up and then throw, report rewards late or twice, and
-// report again about shows that have closed.
+// AdSoakSession: one randomized ad session. From its seed it draws a configuration, its
+// networks (the real adapters over the stand-in SDKs acting out a drawn scenario, or, in
+// adversarial sessions, scripted fake adapters that also put their ad up and then throw,
+// report rewards late or twice, and report again about closed shows), frame times and
+// requests from the game's locations; it plays the session on the mediation's own tick and
+// reports every broken promise.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +20,8 @@ struct SessionResult {
     int given_up = 0;  // shows the watchdog gave up
 };
 
-SessionResult RunSession(uint32_t seed, bool adversarial = false);
+enum class Kind { StandIns, Adversarial };
+
+SessionResult RunSession(uint32_t seed, Kind kind = Kind::StandIns);
 
 }  // namespace ad_soak

@@ -1,8 +1,9 @@
-// ad_soak [--adversarial] [SESSIONS] [--seed S]: randomized ad sessions against scripted
-// fake adapters (--adversarial: networks that also throw after putting their ad up, report
-// rewards late or twice, and report again about closed shows). Every broken promise is
-// printed with the seed that replays it (--seed S runs that one session, with the same
-// --adversarial); the last line is "sessions N violations V". Exits non-zero on any violation.
+// ad_soak [--adversarial] [SESSIONS] [--seed S]: randomized ad sessions through the real
+// network adapters over the stand-in SDKs, or (--adversarial) through scripted fake adapters
+// that also throw after putting their ad up, report rewards late or twice, and report again
+// about closed shows. Every broken promise is printed with the seed that replays it (--seed S
+// runs that one session, with the same --adversarial); the last line is
+// "sessions N violations V". Exits non-zero on any violation.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     const long long count = seed >= 0 ? 1 : sessions;
     long long violations = 0, frames = 0, shows = 0, watched = 0, givenUp = 0, requests = 0;
     for (long long s = first; s < first + count; ++s) {
-        ad_soak::SessionResult r = ad_soak::RunSession(static_cast<uint32_t>(s), adversarial);
+        ad_soak::SessionResult r = ad_soak::RunSession(
+            static_cast<uint32_t>(s), adversarial ? ad_soak::Kind::Adversarial : ad_soak::Kind::StandIns);
         for (const std::string& v : r.violations)
             std::printf("seed %lld%s: %s\n", s, adversarial ? " (--adversarial)" : "", v.c_str());
         violations += static_cast<long long>(r.violations.size());

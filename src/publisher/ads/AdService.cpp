@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Activity.h"
 #include "engine/platform/Http.h"
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
@@ -40,15 +41,19 @@ bool AdService::ShowAd(AdData& ad) {
     ad_started = false;
     ad_completed = false;
     show_id = ++last_show_id_;
+    // The show lock counts from this show's start, also when the last one was released in
+    // this very frame.
+    ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;
     return true;
 }
 
 void AdService::Update() {
     if (state == STATE_ENABLED) {
         ad_failed_timeout = AD_FAILED_TIMEOUT_ANDROID;
-    } else if (state == STATE_SHOWING_AD) {
+    } else if (state == STATE_SHOWING_AD && !engine::Activity::covered()) {
         // Frames are rendered behind the ad, so the network has gone silent about it. The
         // child may have sat through it: the show ends as completed, and the reward is kept.
+        // (While another activity covers the game, its frames are not rendered on a device.)
         ad_failed_timeout -= engine::Time::deltaTime();
         if (ad_failed_timeout <= 0) {
             engine::Log::Info("AdService: removed the show lock of " + title);

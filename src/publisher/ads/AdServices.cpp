@@ -218,27 +218,30 @@ void AdServices::ReadAppConfig() {
 }
 
 void AdServices::CreateAdServices() {
-    for (const AppConfigAdNetwork& network : AppConfig::ad_networks()) {
-        if (!network.settings.enabled) continue;
-        // A network read again (after the privacy settings) keeps its adapter.
-        AdService* service = FindService(network.ad_network_id);
-        std::shared_ptr<AdService> created;
-        if (!service && factory_) {
-            created = factory_(network.ad_network_id);
-            service = created.get();
-        }
-        if (!service) continue;
-        if (age_over_kids_protection_limit() && !network.settings.allow_no_comp) continue;
-        auto error = Attempt([&] {
-            service->SetData(network);
-            if (created) service->Init();
-        });
-        if (error) {
-            LogAdError(*service, ScribbetWrapper::LOG_TYPE_ADS_FAILED_INIT, *error);
-            engine::Log::Info("Failed to add ad service ID: " + network.title + " with error: " + *error);
-        }
-        if (created && !error) ad_services_.push_back(std::move(created));
+    for (const AppConfigAdNetwork& network : AppConfig::ad_networks()) AddAdService(network);
+    if (extra_) AddAdService(extra_->network);
+}
+
+void AdServices::AddAdService(const AppConfigAdNetwork& network) {
+    if (!network.settings.enabled) return;
+    // A network read again (after the privacy settings) keeps its adapter.
+    AdService* service = FindService(network.ad_network_id);
+    std::shared_ptr<AdService> created;
+    if (!service && factory_) {
+        created = factory_(network.ad_network_id);
+        service = created.get();
     }
+    if (!service) return;
+    if (age_over_kids_protection_limit() && !network.settings.allow_no_comp) return;
+    auto error = Attempt([&] {
+        service->SetData(network);
+        if (created) service->Init();
+    });
+    if (error) {
+        LogAdError(*service, ScribbetWrapper::LOG_TYPE_ADS_FAILED_INIT, *error);
+        engine::Log::Info("Failed to add ad service ID: " + network.title + " with error: " + *error);
+    }
+    if (created && !error) ad_services_.push_back(std::move(created));
 }
 
 void AdServices::CreateLocations() {
@@ -247,8 +250,8 @@ void AdServices::CreateLocations() {
     std::unordered_map<UnitKey, std::shared_ptr<AdData>, UnitKeyHash> units;
     for (const std::shared_ptr<AdData>& ad : unique_ads_) units.emplace(UnitKey{ad->ad_network_id, ad->key, ad->type}, ad);
     for (const AppConfigLocation& configured : AppConfig::ads()) {
-        for (const AppConfigAd& entry : configured.ad) {
-            if (!entry.enabled) continue;
+        std::vector<AppConfigAd> entries = ExtraEntries(configured);
+        auto add = [&](const AppConfigAd& entry) {
             auto location = std::make_shared<AdLocation>(AdLocationKeyword(configured.keyword), configured.location_id,
                                                          entry.campaign_id, entry.ad_id, entry.fill_rate, entry.priority);
             auto [same, added] = units.try_emplace(UnitKey{entry.ad_network_id, entry.key, entry.type});
@@ -262,8 +265,30 @@ void AdServices::CreateLocations() {
                 same->second = location->ad;
             }
             ad_locations_.push_back(std::move(location));
-        }
+        };
+        for (const AppConfigAd& entry : configured.ad)
+            if (entry.enabled) add(entry);
+        for (const AppConfigAd& entry : entries) add(entry);
     }
+}
+
+// The extra network's ads at a location: one per type it serves that the location has an
+// enabled ad of, in that ad's campaign and priority.
+std::vector<AppConfigAd> AdServices::ExtraEntries(const AppConfigLocation& configured) {
+    std::vector<AppConfigAd> entries;
+    if (!extra_) return entries;
+    for (const std::string& type : extra_->types) {
+        auto first = std::find_if(configured.ad.begin(), configured.ad.end(),
+                                  [&](const AppConfigAd& ad) { return ad.enabled && ad.type == type; });
+        if (first == configured.ad.end()) continue;
+        AppConfigAd entry = *first;
+        entry.ad_network_id = extra_->network.ad_network_id;
+        entry.key.clear();
+        entry.key_no_comp.clear();
+        entry.fill_rate = 1;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 void AdServices::BindUnits() {
@@ -432,6 +457,8 @@ std::string AdServices::GetAdsLogForLocation(const AdLocationKeyword& keyword) {
 
 void AdServices::SetAdapterFactory(AdapterFactory factory) { factory_ = std::move(factory); }
 
+void AdServices::ServeEverywhere(std::optional<ExtraNetwork> extra) { extra_ = std::move(extra); }
+
 void AdServices::SetRequestObserver(std::function<void(const AdLocationKeyword&)> observer) {
     observer_ = std::move(observer);
 }
@@ -457,6 +484,7 @@ void AdServices::Reset() {
     muted_ = false;
     m_onAdFinishedCallback = nullptr;
     factory_ = nullptr;
+    extra_.reset();
     observer_ = nullptr;
 }
 

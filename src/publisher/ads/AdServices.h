@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "src/publisher/ads/AdPreferences.h"
 #include "src/publisher/ads/AdService.h"
 #include "src/publisher/ads/OnAdFinished.h"
+#include "src/publisher/config/AppConfigAdNetwork.h"
+#include "src/publisher/config/AppConfigLocation.h"
 #include "src/publisher/privacy/PrivacySettings.h"
 
 namespace hairsalon {
@@ -73,8 +76,15 @@ public:
     // weighted pick by fill rate, then the type's network preference (consumed).
     static std::vector<AdLocation*> SelectLocations(const AdLocationKeyword& keyword);
 
-    // The network adapters (the built-in networks join here as they land; tests use fakes).
+    // The network adapters (AdAdapters installs the run's; tests use fakes).
     static void SetAdapterFactory(AdapterFactory factory);
+    // A network the configuration does not name that serves `types` at every location with an
+    // ad of one of them (the test network), or none.
+    struct ExtraNetwork {
+        AppConfigAdNetwork network;
+        std::vector<std::string> types;
+    };
+    static void ServeEverywhere(std::optional<ExtraNetwork> extra);
     // Hears every request, shown or refused (developer console, tests).
     static void SetRequestObserver(std::function<void(const AdLocationKeyword&)> observer);
     // Forgets everything, as a new process would.
@@ -119,7 +129,9 @@ private:
 
     static void ReadAppConfig();
     static void CreateAdServices();
+    static void AddAdService(const AppConfigAdNetwork& network);
     static void CreateLocations();
+    static std::vector<AppConfigAd> ExtraEntries(const AppConfigLocation& configured);
     static void BindUnits();
     static void Preload();
     static void LoadUnit(AdData& ad);
@@ -152,6 +164,7 @@ private:
     static inline bool muted_ = false;  // the global volume is 0 because an ad plays
     static inline OnAdFinished m_onAdFinishedCallback;
     static inline AdapterFactory factory_;
+    static inline std::optional<ExtraNetwork> extra_;
     static inline std::function<void(const AdLocationKeyword&)> observer_;
 };
 
