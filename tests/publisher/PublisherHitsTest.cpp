@@ -21,6 +21,7 @@
 #include "src/publisher/privacy/PrivacySettings.h"
 #include "src/publisher/storage/SavedData.h"
 #include "support/FrameDriver.h"
+#include "support/TrackingAdService.h"
 #include "tools/publisher-server/PublisherServer.h"
 
 namespace hairsalon {
@@ -28,40 +29,6 @@ namespace {
 
 using publisher_server::Mode;
 using publisher_server::PublisherServer;
-
-// An ad network whose ads load at once and run for half a second, tracking each step as a
-// real adapter does.
-class TrackingAdapter : public AdService {
-public:
-    TrackingAdapter() { service_id = SERVICE_PELLIMO; }
-    void Init() override { state = STATE_ENABLED; }
-    bool LoadAd(AdData& ad, const AdPreferences*) override {
-        if (ad.state != AdData::STATE_EMPTY) return false;
-        ad.SetStartedLoading();
-        SetAdLoaded(ad.key, ad.type);
-        TrackEvent(EVENT_LOADED, ad.ad_location, ad.type);
-        return true;
-    }
-    bool ShowAd(AdData& ad) override {
-        AdService::ShowAd(ad);
-        state = STATE_SHOWING_AD;
-        AdStarted();
-        TrackEvent(EVENT_SHOW, location_showing, ad.type);
-        frames_ = 30;
-        return true;
-    }
-    void Update() override {
-        if (state == STATE_SHOWING_AD && --frames_ <= 0) {
-            AdCompleted(true);
-            TrackEvent(EVENT_FINISHED, location_showing, ad_showing->type);
-            SetAdEmpty(ad_showing->key, ad_showing->type);
-        }
-        AdService::Update();
-    }
-
-private:
-    int frames_ = 0;
-};
 
 class PublisherHitsTest : public testing_support::TempDataFolder {
 protected:
@@ -78,7 +45,7 @@ protected:
         engine::Device::SetModel("Test Phone 7");
         engine::Input::SetScreenSize(1280, 720);
         AdServices::SetAdapterFactory([](int id) -> std::shared_ptr<AdService> {
-            return id == AdService::SERVICE_PELLIMO ? std::make_shared<TrackingAdapter>() : nullptr;
+            return id == AdService::SERVICE_PELLIMO ? std::make_shared<testing_support::TrackingAdService>() : nullptr;
         });
         engine::Device::SetConfigServerUrls({server_url});
         engine::Device::SetEventCollectionUrl(server_url);
