@@ -17,7 +17,7 @@ namespace {
 class PublisherServerTourTest : public testing_support::HeadlessRun {
 protected:
     static inline const char* kShots[] = {"ptour_1_intro.png", "ptour_2_menu.png", "ptour_3_salon.png",
-                                          "ptour_4_map.png"};
+                                          "ptour_4_after_ad.png", "ptour_5_map.png"};
 
     std::vector<std::string> Lines(const std::string& name) const {
         std::vector<std::string> lines;
@@ -32,7 +32,7 @@ protected:
             "mkdir -p '" + root + "/" + dir + "' && cd '" + root + "/" + dir + "' || exit 90\n" +
             (up ? StartServerLines("--hits hits.txt") : "port=1\n") +
             "'" + kBinary + "' --headless --script '" + kScripts + "publisher_tour.txt' --data-dir data "
-            "--prefs-dir prefs --publisher-server http://127.0.0.1:$port/ > game.log 2>&1; code=$?\n" +
+            "--prefs-dir prefs --ads stand-in --publisher-server http://127.0.0.1:$port/ > game.log 2>&1; code=$?\n" +
             (up ? "kill $server; wait $server 2>/dev/null\n" : "") + "exit $code\n";
         std::ofstream(root + "/" + dir + ".sh") << script;
         int status = std::system(("bash '" + root + "/" + dir + ".sh' 2>'" + root + "/" + dir + ".err'").c_str());
@@ -58,6 +58,13 @@ TEST_F(PublisherServerTourTest, TheServerSeesTheConfigurationRequestAPageViewPer
         EXPECT_EQ(Count(hits, view, std::string("&cd=") + page + "&an=app&av=1.0.0&"), 1) << page;
     EXPECT_EQ(Count(hits, "GET /collect?v=1&ds=app&tid=UA-00000000-1&t=event&cid=", "&ec=Config%20Loaded&ea=127&"), 1);
     EXPECT_EQ(Count(hits, "GET /log?category=none&object=none&type=none&msg=test%20event&"), 1);
+    // The rewarded ad for coins, as the tracker saw it.
+    const std::string tail = "&platform=android&bundle_id=com.pellimo.hairsalon&app_version=1.0.0";
+    EXPECT_GE(Count(hits, "GET /tracker?action=load&ad_network=Pellimo%20Ads&ad_type="), 1);
+    EXPECT_EQ(Count(hits, "GET /tracker?action=show&ad_network=Pellimo%20Ads&ad_type=video&ad_count=1&ad_id=1075"
+                          "&ad_key=&ad_location=reward_coins&ad_campaign_id=10" + tail), 1) << ReadFile("up/hits.txt");
+    EXPECT_EQ(Count(hits, "GET /tracker?action=finished&ad_network=Pellimo%20Ads&ad_type=video&ad_id=1075"
+                          "&ad_key=&ad_location=reward_coins&ad_campaign_id=10" + tail), 1);
     // A child plays: no hit names the machine.
     for (const std::string& hit : hits) EXPECT_EQ(hit.find("Linux"), std::string::npos) << hit;
 }

@@ -14,6 +14,8 @@
 #include "engine/platform/FileSystem.h"
 #include "publisher/LogCapture.h"
 #include "publisher/TempDataFolder.h"
+#include "sdk/IronSourceSdk.h"
+#include "src/publisher/ads/AdAdapters.h"
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/config/AppConfig.h"
@@ -133,6 +135,31 @@ TEST_F(PublisherHitsTest, AGrownUpWhoConsentedIsCountedAsThemself) {
     // Hits made once the configuration settled the settings carry the player and the device.
     EXPECT_TRUE(AnyHitHolds("&cid=" + SavedData::player_id() + "&"));
     EXPECT_TRUE(AnyHitHolds("&ua=Pellimo%2F1%20%28Android%3B%20Test%20Phone%207%29"));
+}
+
+TEST_F(PublisherHitsTest, TheAdNetworksAreToldWhetherTheyServeAChild) {
+    struct Case {
+        bool grown_up;
+        std::vector<std::string> told;
+    };
+    for (const Case& c : {Case{false, {"setConsent false", "setMetaData AdMob_TFCD=true", "setMetaData Pangle_COPPA=1"}},
+                          Case{true, {"setConsent true", "setMetaData AdMob_TFCD=false", "setMetaData Pangle_COPPA=0"}}}) {
+        ResetProcess();
+        SavedData::Init();
+        if (c.grown_up) {
+            SavedData::SetInt(PrivacySettings::KEY_AGE_OVER_KIDS_PROTECTION_LIMIT, 1);
+            SavedData::SetInt(PrivacySettings::KEY_CONSENT_TO_COLLECT_DATA, 1);
+        }
+        SavedData::Save();
+        ResetProcess();
+        AdAdapters::Install(AdAdapters::Mode::StandIn);
+        engine::Device::SetConfigServerUrls({base});
+        Pellimo::Create();
+        ASSERT_TRUE(Frames([] { return AdServices::state() == AdServices::STATE_ENABLED; }));
+        const std::vector<std::string>& calls = sdk::IronSourceSdk::calls();
+        for (const std::string& told : c.told)
+            EXPECT_NE(std::find(calls.begin(), calls.end(), told), calls.end()) << told;
+    }
 }
 
 TEST_F(PublisherHitsTest, WithTheServerGoneTheGameGoesOnAndOnlyLogs) {
