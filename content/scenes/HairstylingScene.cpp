@@ -86,7 +86,8 @@ void BuildWallet(Node* canvas) {
                                            .duration = 0.6f,
                                            .hideEase = engine::Ease::InBack,
                                            .showEase = engine::Ease::OutBack,
-                                           .doNotWaitForComplete = true});
+                                           .doNotWaitForComplete = true,
+                                           .raiseWhenShown = true});
     auto* wallet = offer->AddComponent<hairsalon::PlayerControllerWrapper>();
     wallet->adCoinsText = UiLabel(offer, "AdCoinsAmount", "50", {0.5f, 0.5f}, {60, 90}, {300, 110}, 84, ui::kInk);
     Node* bigCoin = UiElement(offer, "OfferCoin", {0.5f, 0.5f}, {-110, 90}, {120, 120});

@@ -1,6 +1,7 @@
 #include "content/ui/SlideTweens.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Ref.h"
 #include "src/presentation/TweenAnimator.h"
 
 namespace content {
@@ -15,6 +16,15 @@ hairsalon::TweenAnimator* AddSlideTweens(engine::Node& node, const Slide& slide)
         d.duration = slide.duration;
         d.position = i ? slide.shown : slide.hidden;
         d.easeType = i ? slide.showEase : slide.hideEase;
+    }
+    if (slide.raiseWhenShown) {
+        tweens->data[1].performBeginEvent = true;
+        tweens->customBeginEvents.resize(2);
+        engine::Ref<engine::Node> self(&node);
+        tweens->customBeginEvents[1].push_back([self] {
+            engine::Node* n = self.get();
+            if (n && n->parent()) n->SetSiblingIndex(n->parent()->childCount() - 1);
+        });
     }
     return tweens;
 }

@@ -23,6 +23,9 @@ struct Slide {
     engine::Ease showEase;
     // A new slide may start while one still plays.
     bool doNotWaitForComplete = false;
+    // A panel: showing it brings it in front of its siblings, so panels opened from one
+    // another stack in the order they were opened and the newest takes the taps.
+    bool raiseWhenShown = false;
 };
 
 hairsalon::TweenAnimator* AddSlideTweens(engine::Node& node, const Slide& slide);

@@ -337,7 +337,8 @@ void BuildRefillPanel(Node* canvas, Built& built) {
                                            .shown = {0, 0, 0},
                                            .duration = t::kRefillSlideTime,
                                            .hideEase = engine::Ease::InBack,
-                                           .showEase = engine::Ease::OutBack});
+                                           .showEase = engine::Ease::OutBack,
+                                           .raiseWhenShown = true});
     built.refills = panel->AddComponent<ConsumablesController>();
     built.refills->refillAnimator = tweens;
     engine::Ref<ConsumablesController> refills(built.refills);

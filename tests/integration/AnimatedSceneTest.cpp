@@ -15,14 +15,7 @@ namespace {
 using testing_support::ChangedShare;
 using testing_support::ScreenBox;
 
-class AnimatedSceneTest : public testing_support::HeadlessRun {
-protected:
-    std::shared_ptr<engine::Texture> Shot(const std::string& name) const {
-        auto t = engine::Texture::LoadPNG(root + "/" + name);
-        EXPECT_TRUE(t) << name;
-        return t;
-    }
-};
+class AnimatedSceneTest : public testing_support::HeadlessRun {};
 
 }  // namespace
 

@@ -22,8 +22,6 @@ protected:
     // Abby and her chair at the default 1280 x 720 output (top-left origin).
     static constexpr int kX = 460, kY = 30, kW = 360, kH = 540;
 
-    std::shared_ptr<engine::Texture> Shot(const std::string& name) const { return engine::Texture::LoadPNG(root + "/" + name); }
-
     static uint32_t At(const engine::Texture& t, int x, int y) {
         const auto& p = t.pixels();
         const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4;

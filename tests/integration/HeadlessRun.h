@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/platform/FileSystem.h"
+#include "engine/render/Texture.h"
 #include "src/records/Record.h"
 #include "src/salon/state/StringEnvelope.h"
 
@@ -106,6 +107,12 @@ protected:
     T Saved(const std::string& type, const std::string& key) const {
         const std::string bytes = engine::FileSystem::ReadText(root + "/data/Data/" + type + "/" + key + ".data");
         return hairsalon::FromJsonText<T>(hairsalon::StringEnvelope::Decode(bytes));
+    }
+    // A screenshot the run wrote into the test's folder (null, and a failure, when it is missing).
+    std::shared_ptr<engine::Texture> Shot(const std::string& name) const {
+        auto t = engine::Texture::LoadPNG(root + "/" + name);
+        EXPECT_TRUE(t) << name;
+        return t;
     }
     std::string DataFile(const std::string& type, const std::string& key) const {
         return root + "/data/Data/" + type + "/" + key + ".data";
