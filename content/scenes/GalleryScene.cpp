@@ -31,8 +31,7 @@ void Build(engine::Scene& scene) {
             UiImage(icon, IconSprite(Icon::Photo, 120, {200, 186, 176, 255}));
         }
     }
-    UiButton(canvas, "SalonButton", {0, 0}, {t::kMargin, t::kMargin}, t::kButton, t::kPink, Icon::Back,
-             GoTo("HairstylingScene"));
+    UiBackButton(canvas, {0, 0}, {t::kMargin, t::kMargin});
     UiButton(canvas, "EditButton", {1, 0}, {-t::kMargin, t::kMargin}, t::kButton, t::kLilac, Icon::Brush,
              GoTo("PhotoEditingScene"));
 }

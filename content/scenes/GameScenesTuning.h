@@ -16,6 +16,8 @@ inline constexpr float kButton = 170;
 inline constexpr float kSmallButton = 130;
 // Margin of corner buttons from the screen edge.
 inline constexpr float kMargin = 130;
+// Where the menu's quit question waits below the screen, reference pixels.
+inline constexpr float kQuitHiddenY = -1400;
 
 inline constexpr engine::Color32 kInk{92, 60, 110, 255};
 inline constexpr engine::Color32 kPink{255, 128, 178, 255};

@@ -111,6 +111,9 @@ void BuildWallet(Node* canvas) {
 void BuildInterface(engine::Scene& scene) {
     Node* canvas = UiCanvas(scene, "SalonCanvas", 0);
     BuildWallet(canvas);
+    // Back sits on the right edge just above the map, where neither the palette nor the coins are.
+    AddBackNavigation(scene);
+    UiBackButton(canvas, {1, 0.5f}, {-ui::kMargin, t::kBackButtonY}, ui::kSmallButton);
     UiButton(canvas, "MapButton", {1, 0}, {-ui::kMargin, ui::kMargin}, ui::kButton, ui::kMint, Icon::Map,
              GoTo("ProgressScene"));
     UiButton(canvas, "GalleryButton", {1, 1}, {-ui::kMargin, -ui::kMargin}, ui::kButton, ui::kBlue, Icon::Gallery,

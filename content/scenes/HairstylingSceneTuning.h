@@ -85,5 +85,8 @@ inline constexpr int kCursorPixels = 160;
 inline constexpr float kCursorScale = 1.1f;
 inline constexpr engine::Color32 kBrushPictureColor{232, 96, 150, 255};
 inline constexpr engine::Color32 kDryerPictureColor{240, 170, 60, 255};
+// The back button's height on the right edge (reference pixels from the middle): below the
+// colour palette when it slides in, above the map button.
+inline constexpr float kBackButtonY = -258;
 
 }  // namespace content::salon_tuning

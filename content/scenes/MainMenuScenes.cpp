@@ -1,15 +1,20 @@
 // "MainMenuScene" (while the tutorial runs) and "MainMenuScene2" (after it):
-// a big play button into the salon; the second menu also opens the map.
+// a big play button into the salon; the second menu also opens the map. Back
+// (Escape, a phone's back key) on the menu asks before the game closes.
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
+#include "content/ui/SlideTweens.h"
 #include "content/ui/UiKit.h"
+#include "engine/app/App.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "src/presentation/SoundsController.h"
+#include "src/presentation/TweenAnimator.h"
 #include "src/publisher/privacy/PrivacyPolicyWrapper.h"
+#include "src/salon/BackNavigation.h"
 #include "src/salon/ThemeSelectionController.h"
 #include "src/salon/state/GameManager.h"
 
@@ -24,6 +29,31 @@ public:
         if (auto* s = hairsalon::SoundsController::Instance()) s->PlayWithFadeIn("MenuSoundTrackUrban");
     }
 };
+
+// "Leave the game?" without words: a big back arrow over two buttons, stay (play) and leave (back).
+// Back again while it shows means stay.
+void BuildQuitQuestion(engine::Scene& scene, Node* canvas) {
+    Node* panel = UiElement(canvas, "QuitPanel", {0.5f, 0.5f}, {0, t::kQuitHiddenY}, {700, 460});
+    UiImage(panel, CardSprite(700, 460, {255, 250, 235, 255}, 70));
+    Node* sign = UiElement(panel, "QuitSign", {0.5f, 0.5f}, {0, 100}, {150, 150});
+    UiImage(sign, IconSprite(Icon::Back, 150, t::kLilac));
+    engine::Ref<hairsalon::TweenAnimator> question(AddSlideTweens(*panel, {.hidden = {0, t::kQuitHiddenY, 0},
+                                                                          .shown = {0, 0, 0},
+                                                                          .duration = 0.5f,
+                                                                          .hideEase = engine::Ease::InBack,
+                                                                          .showEase = engine::Ease::OutBack,
+                                                                          .doNotWaitForComplete = true,
+                                                                          .raiseWhenShown = true}));
+    UiButton(panel, "QuitNoButton", {0.5f, 0.5f}, {-130, -110}, t::kButton, t::kMint, Icon::Play, [question] {
+        if (auto* q = question.get()) q->PerformTween(0);
+    });
+    UiButton(panel, "QuitYesButton", {0.5f, 0.5f}, {130, -110}, t::kButton, t::kPink, Icon::Back,
+             [] { engine::App::Quit(); });
+    if (hairsalon::BackNavigation* nav = SceneBackNavigation(scene))
+        nav->onBackAtRoot = [question] {
+            if (auto* q = question.get()) q->PerformTween(q->GetCurrentTweenState() == 1 ? 0 : 1);
+        };
+}
 
 void Build(engine::Scene& scene, bool withMap) {
     Node* canvas = UiGameScreen(scene, SoundLayout::Menu("Menu"), "MenuCanvas", t::kSkyBottom, t::kSkyTop);
@@ -50,6 +80,7 @@ void Build(engine::Scene& scene, bool withMap) {
     if (withMap)
         UiButton(canvas, "MapButton", {0.5f, 0.5f}, {380, -170}, t::kButton, t::kMint, Icon::Map,
                  GoTo("ProgressScene"));
+    BuildQuitQuestion(scene, canvas);
 }
 }  // namespace
 

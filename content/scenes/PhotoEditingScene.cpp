@@ -30,8 +30,7 @@ void Build(engine::Scene& scene) {
         Node* s = UiElement(tray, "Sticker" + std::to_string(i), {0.5f, 0.5f}, {0, 270.0f - i * 180.0f}, {140, 140});
         UiImage(s, IconSprite(stickers[i], 140, colors[i]));
     }
-    UiButton(canvas, "GalleryButton", {0, 0}, {t::kMargin, t::kMargin}, t::kButton, t::kBlue, Icon::Back,
-             GoTo("GalleryScene"));
+    UiBackButton(canvas, {0, 0}, {t::kMargin, t::kMargin});
 }
 }  // namespace
 

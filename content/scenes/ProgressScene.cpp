@@ -53,8 +53,7 @@ void Build(engine::Scene& scene) {
         UiLabel(tile, "Number", std::to_string(i + 1), {0.5f, 0.5f}, {0, 4}, {100, 80}, 44, t::kInk);
     }
     scene.CreateNode("MapMarker")->AddComponent<MapMarker>()->tiles = tiles;
-    UiButton(canvas, "SalonButton", {0, 0}, {t::kMargin, t::kMargin}, t::kButton, t::kPink, Icon::Back,
-             GoTo("HairstylingScene"));
+    UiBackButton(canvas, {0, 0}, {t::kMargin, t::kMargin});
     UiButton(canvas, "GalleryButton", {1, 1}, {-t::kMargin, -t::kMargin}, t::kButton, t::kBlue, Icon::Gallery,
              GoTo("GalleryScene"));
 }

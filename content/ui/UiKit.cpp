@@ -6,6 +6,7 @@
 
 #include "content/art/Canvas.h"
 #include "content/art/SceneArt.h"
+#include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SceneSounds.h"
 #include "content/sounds/SoundLayout.h"
 #include "content/ui/LoadingOverlay.h"
@@ -21,6 +22,7 @@
 #include "src/presentation/ButtonAnimator.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
+#include "src/salon/BackNavigation.h"
 #include "src/salon/ScenesManagement.h"
 #include "src/salon/player/PlayerController.h"
 #include "src/salon/state/GameEventsManager.h"
@@ -234,9 +236,26 @@ Node* UiGameScreen(engine::Scene& scene, const SoundLayout& sounds, const std::s
     AddGameSingletons(scene);
     AddSceneSounds(scene, sounds);
     AddMainCamera(scene, bottom);
+    AddBackNavigation(scene);
     Node* canvas = UiCanvas(scene, canvasName, 0);
     UiBackground(canvas, bottom, top);
     return canvas;
+}
+
+hairsalon::BackNavigation* AddBackNavigation(engine::Scene& scene) {
+    return scene.CreateNode("BackNavigation")->AddComponent<hairsalon::BackNavigation>();
+}
+
+hairsalon::BackNavigation* SceneBackNavigation(engine::Scene& scene) {
+    Node* holder = scene.FindRoot("BackNavigation");
+    return holder ? holder->GetComponent<hairsalon::BackNavigation>() : nullptr;
+}
+
+Node* UiBackButton(Node* parent, engine::Vec2 anchor, engine::Vec2 position, float size) {
+    engine::Ref<hairsalon::BackNavigation> nav(parent->scene() ? SceneBackNavigation(*parent->scene()) : nullptr);
+    return UiButton(parent, "BackButton", anchor, position, size, scenes_tuning::kPink, Icon::Back, [nav] {
+        if (auto* n = nav.get()) n->Back();
+    });
 }
 
 std::function<void()> GoTo(const std::string& sceneName) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/GameScenesTuning.h"
 #include "engine/core/Color32.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/TextAnchor.h"
@@ -18,6 +19,10 @@ class Scene;
 class Sprite;
 class Text;
 }  // namespace engine
+
+namespace hairsalon {
+class BackNavigation;
+}
 
 namespace content {
 
@@ -49,11 +54,19 @@ std::shared_ptr<engine::Sprite> IconSprite(Icon icon, int size, engine::Color32 
 void AddGameSingletons(engine::Scene& scene);
 // The scene's sound nodes and its SoundsController.
 void AddSceneSounds(engine::Scene& scene, const SoundLayout& layout);
-// A game screen's start: the singletons, the scene's sounds, the main camera and a
-// canvas with a vertical gradient behind everything. Returns the canvas.
+// A game screen's start: the singletons, the scene's sounds, the main camera, the way
+// back (BackNavigation) and a canvas with a vertical gradient behind everything.
+// Returns the canvas.
 engine::Node* UiGameScreen(engine::Scene& scene, const SoundLayout& sounds, const std::string& canvasName,
                            engine::Color32 bottom, engine::Color32 top);
 // Switches scene behind the loading overlay (the buttons' way).
 std::function<void()> GoTo(const std::string& sceneName);
+// The scene's way back: Escape, a phone's back key and the back buttons go one screen back.
+hairsalon::BackNavigation* AddBackNavigation(engine::Scene& scene);
+// The scene's BackNavigation, or null.
+hairsalon::BackNavigation* SceneBackNavigation(engine::Scene& scene);
+// "BackButton": one screen back, through the scene's BackNavigation; `size` in reference pixels.
+engine::Node* UiBackButton(engine::Node* parent, engine::Vec2 anchor, engine::Vec2 position,
+                           float size = scenes_tuning::kButton);
 
 }  // namespace content
