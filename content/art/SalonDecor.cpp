@@ -331,10 +331,10 @@ void MirrorFrame(Pic& a, int theme, const SalonPalette& k) {
             for (int i = 0; i < 7; ++i) a.Oval(cx + (i - 3) * 0.22, top + 0.3 + std::cos((i - 3) * 0.45) * 0.3, 0.18, 0.4, k.accent, 0.04);
             for (int i = 0; i < 16; ++i) a.Oval(cx + (rx + 0.12) * std::cos(i * kPi / 8), cy + (ry + 0.12) * std::sin(i * kPi / 8), 0.07, 0.07, kWhite, 0.02);
             break;
-        case Unicorn:  // a golden horn and two little clouds
+        case Unicorn:  // a golden horn and two little clouds on the frame's lower sides, inside the picture
             a.Poly({{cx - 0.28, top - 0.05}, {cx, top + 1.3}, {cx + 0.28, top - 0.05}}, kGold, 0.06);
-            a.Cloud(cx - rx, cy - ry + 0.2, 0.5, kWhite);
-            a.Cloud(cx + rx, cy - ry + 0.2, 0.5, kWhite);
+            a.Cloud(cx - rx + 0.35, cy - ry + 0.2, 0.5, kWhite);
+            a.Cloud(cx + rx - 0.35, cy - ry + 0.2, 0.5, kWhite);
             break;
         case Urban:  // a little bow
             a.Poly({{cx, top}, {cx - 0.55, top + 0.3}, {cx - 0.55, top - 0.3}}, k.accent, 0.04);
@@ -681,7 +681,8 @@ struct PropArt {
 
 PropArt ArtOf(SalonProp prop) {
     switch (prop) {
-        case SalonProp::Plant: return {2.0, 2.5, {0.5f, 0}, Plant};
+        // Wide and tall enough for the outer leaves' tips: they reach 1.4 to each side and 2.65 up.
+        case SalonProp::Plant: return {3.0, 2.8, {0.5f, 0}, Plant};
         case SalonProp::Poster: return {1.6, 2.1, {0.5f, 0.5f}, Poster};
         case SalonProp::Stool: return {1.6, 1.6, {0.5f, 0}, Stool};
         case SalonProp::Cauldron: return {2.6, 2.4, {0.5f, 0}, Cauldron};

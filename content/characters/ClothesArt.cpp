@@ -1,6 +1,7 @@
 #include "content/characters/ClothesArt.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -32,9 +33,11 @@ public:
 
 // ---- the outfit on the body ----
 
-void Pattern(Art& a, const Outfit& o, double x0, double y0, double x1, double y1) {
+// The outfit's pattern laid out over the box, inside the garment's own outline (`outline` makes
+// its path), so no dot floats beside a bodice or a skirt's slanted side.
+void Pattern(Art& a, const Outfit& o, double x0, double y0, double x1, double y1, const std::function<void()>& outline) {
     cairo_save(a.c());
-    cairo_rectangle(a.c(), x0, y0, x1 - x0, y1 - y0);
+    outline();
     cairo_clip(a.c());
     const double w = x1 - x0, h = y1 - y0;
     switch (o.pattern) {
@@ -88,14 +91,27 @@ void Body(Art& a, const Outfit& o) {
         // A bodice and a wide skirt.
         a.Rect(cx - w * 0.3, y0 + h * 0.4, cx + w * 0.3, top, w * 0.12, o.main);
         a.Poly({{cx - w * 0.3, y0 + h * 0.45}, {cx + w * 0.3, y0 + h * 0.45}, {cx + w * 0.46, y0 + h * 0.14}, {cx - w * 0.46, y0 + h * 0.14}}, o.main);
-        Pattern(a, o, cx - w * 0.46, y0 + h * 0.14, cx + w * 0.46, top);
+        // The dress's outline: the skirt, then the bodice up to its rounded top corners.
+        const double r = w * 0.12, bodice = w * 0.3;
+        Pattern(a, o, cx - w * 0.46, y0 + h * 0.14, cx + w * 0.46, top, [&] {
+            cairo_t* c = a.c();
+            cairo_new_path(c);
+            cairo_move_to(c, cx - w * 0.46, y0 + h * 0.14);
+            cairo_line_to(c, cx + w * 0.46, y0 + h * 0.14);
+            cairo_line_to(c, cx + bodice, y0 + h * 0.45);
+            cairo_arc(c, cx + bodice - r, top - r, r, 0, kPi / 2);
+            cairo_arc(c, cx - bodice + r, top - r, r, kPi / 2, kPi);
+            cairo_line_to(c, cx - bodice, y0 + h * 0.45);
+            cairo_close_path(c);
+        });
         a.Rect(cx - w * 0.47, y0 + h * 0.12, cx + w * 0.47, y0 + h * 0.17, 0.04, o.trim);
     } else {
         // Trousers and a shirt or coat.
         for (double side : {-1.0, 1.0})
             a.Rect(cx + side * w * 0.17 - w * 0.13, y0 + h * 0.1, cx + side * w * 0.17 + w * 0.13, y0 + h * 0.42, 0.12, o.second);
         a.Rect(cx - w * 0.34, y0 + h * 0.3, cx + w * 0.34, top, w * 0.13, o.main);
-        Pattern(a, o, cx - w * 0.34, y0 + h * 0.3, cx + w * 0.34, top);
+        Pattern(a, o, cx - w * 0.34, y0 + h * 0.3, cx + w * 0.34, top,
+                [&] { a.p().RoundedRectPath(cx - w * 0.34, y0 + h * 0.3, cx + w * 0.34, top, w * 0.13); });
         a.Rect(cx - w * 0.35, y0 + h * 0.32, cx + w * 0.35, y0 + h * 0.38, 0.03, o.trim);
         a.Rect(cx - 0.12, y0 + h * 0.31, cx + 0.12, y0 + h * 0.39, 0.03, kGold, 0.02);
     }
