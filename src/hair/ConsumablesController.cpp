@@ -64,15 +64,8 @@ void ConsumablesController::RefillForAd(int toolIndex) {
 void ConsumablesController::Refill(bool confirmed, int toolIndex) {
     if (!confirmed || !At(toolIndex)) return;
     GameManager::canShowInterstitial = false;
-    GameManager::totalAdsWatchedAmount = SavedData::NextCount(GameManager::totalAdsWatchedAmount);
-    watchedAdForRefill = SavedData::NextCount(watchedAdForRefill);
-    SavedData::SetInt("total_ads_watched", GameManager::totalAdsWatchedAmount);
-    SavedData::SetInt("watched_ad_for_refill", watchedAdForRefill);
-    if (auto* events = GameEventsManager::Instance()) {
-        events->SetTotalAdsWatchedAmount(GameManager::totalAdsWatchedAmount);
-        events->SetWatchAdForRefillAmount(watchedAdForRefill);
-    }
-    SavedData::Save();
+    GameManager::RewardedAdWatched(GameManager::AdCounter{watchedAdForRefill, "watched_ad_for_refill",
+                                                          &GameEventsManager::SetWatchAdForRefillAmount});
     CommonRefill(toolIndex);
 }
 

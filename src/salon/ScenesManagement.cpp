@@ -23,19 +23,12 @@ constexpr float kActivateAbove = 0.97f;
 }  // namespace
 
 void ScenesManagement::Awake() {
-    if (instance_ && instance_.get() != this) {
-        engine::Destroy(&node());
-        return;
-    }
-    instance_ = this;
-    engine::SceneManager::DontDestroyOnLoad(&node());
+    if (!instance_.Claim(*this)) return;
     handlerId_ = engine::SceneManager::AddLoadedHandler([this](engine::Scene& s) { OnSceneLoaded(s); });
 }
 
 void ScenesManagement::OnDestroy() {
-    if (instance_.get() != this) return;
-    engine::SceneManager::RemoveLoadedHandler(handlerId_);
-    instance_.Reset();
+    if (instance_.Release(*this)) engine::SceneManager::RemoveLoadedHandler(handlerId_);
 }
 
 float ScenesManagement::Progress() const {

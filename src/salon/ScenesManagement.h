@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ private:
     float Progress() const;
     void SetProgress(float value);
 
-    static inline engine::Ref<ScenesManagement> instance_;
+    static inline engine::PersistentSingleton<ScenesManagement> instance_;
     int handlerId_ = 0;
 };
 

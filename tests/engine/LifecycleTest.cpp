@@ -9,6 +9,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Node.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Ref.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/core/Resources.h"
@@ -148,6 +149,35 @@ TEST_F(Lifecycle, SceneLoadKeepsPersistentObjectsAndRunsHandlersInOrder) {
     EXPECT_NE(Node::Find("inB"), nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"first:A", "second:A", "first:B", "second:B"}));
     EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+}
+
+// Persistent singletons keep the first instance: a later one removes its node, and only the
+// instance's own release frees the place for the next.
+struct Keeper : Component {
+    static inline PersistentSingleton<Keeper> instance;
+    void Awake() override {
+        calls.push_back(node().name + (instance.Claim(*this) ? " claimed" : " refused"));
+    }
+    void OnDestroy() override {
+        calls.push_back(node().name + (instance.Release(*this) ? " released" : " left"));
+    }
+};
+
+TEST_F(Lifecycle, APersistentSingletonKeepsItsFirstInstanceAcrossScenes) {
+    SceneManager::Register("A", [](Scene& s) { s.CreateNode("first")->AddComponent<Keeper>(); });
+    SceneManager::Register("B", [](Scene& s) { s.CreateNode("second")->AddComponent<Keeper>(); });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
+    Keeper* first = Keeper::instance.get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+    StepFrame();
+    EXPECT_EQ(Keeper::instance.get(), first);
+    EXPECT_EQ(Node::Find("second"), nullptr);
+    DestroyImmediate(&first->node());
+    EXPECT_EQ(Keeper::instance.get(), nullptr);
+    Node::Create("next")->AddComponent<Keeper>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first claimed", "second refused", "second left",
+                                               "first released", "next claimed"}));
 }
 
 TEST_F(Lifecycle, FindsByNameTagAndTypeAmongActiveNodes) {

@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/FileSystem.h"
 #include "publisher/TempDataFolder.h"
+#include "src/publisher/storage/SavedData.h"
 #include "src/salon/state/GameEventsManager.h"
+#include "src/salon/state/GameManager.h"
 #include "support/FrameDriver.h"
 
 using engine::Analytics;
 using engine::AnalyticsValue;
 using hairsalon::GameEventsManager;
+using hairsalon::GameManager;
+using hairsalon::SavedData;
 
 class GameEventsManagerTest : public testing_support::TempDataFolder {
 protected:
@@ -78,4 +87,32 @@ TEST_F(GameEventsManagerTest, FirstInstanceSurvivesScenesAndDuplicatesRemoveThei
     EXPECT_EQ(GameEventsManager::Instance(), first);
     EXPECT_NE(engine::Node::Find("Events"), nullptr);
     EXPECT_EQ(engine::Node::Find("Duplicate"), nullptr);
+}
+
+// Every rewarded ad is booked alike: the reason's counter and the total grow, are reported
+// (the reason's first) and written, and the store is saved.
+TEST_F(GameEventsManagerTest, ARewardedAdCountsForItsReasonAndInTheTotal) {
+    SavedData::Init();
+    engine::Node::Create("GameEventsManager")->AddComponent<GameEventsManager>();
+    int forStars = 2;
+    GameManager::totalAdsWatchedAmount = 5;
+    Analytics::ClearRecent();
+    GameManager::RewardedAdWatched(GameManager::AdCounter{forStars, "ads_for_star_watched",
+                                                          &GameEventsManager::SetAdsForStarWatchedAmount});
+    GameManager::RewardedAdWatched();  // a reason without a counter of its own
+    EXPECT_EQ(forStars, 3);
+    EXPECT_EQ(GameManager::totalAdsWatchedAmount, 7);
+    std::vector<std::pair<std::string, AnalyticsValue>> reported;
+    for (const engine::AnalyticsEvent& e : Analytics::recent())
+        reported.emplace_back(e.name, e.parameters.begin()->second);
+    EXPECT_EQ(
+        reported,
+        (std::vector<std::pair<std::string, AnalyticsValue>>{
+            {"ads_for_star_amount", 3}, {"total_ads_watched_amount", 6}, {"total_ads_watched_amount", 7}}));
+    std::map<std::string, std::string> saved;
+    for (const auto& p :
+         SavedData::ParseText(engine::FileSystem::ReadText(data + "/" + SavedData::SAVED_DATA_FILE)).pairs)
+        saved[p.k] = p.v;
+    EXPECT_EQ(saved["ads_for_star_watched"], "3");
+    EXPECT_EQ(saved["total_ads_watched"], "7");
 }

@@ -24,12 +24,7 @@
 namespace hairsalon {
 
 void PlayerController::Awake() {
-    if (instance_ && instance_.get() != this) {
-        engine::Destroy(&node());
-        return;
-    }
-    instance_ = this;
-    engine::SceneManager::DontDestroyOnLoad(&node());
+    if (!instance_.Claim(*this)) return;
     handlerId_ = engine::SceneManager::AddLoadedHandler([this](engine::Scene& s) { OnSceneLoaded(s); });
     GameManager::FillSavePoint(GameManager::SavePoint::Player, *this,
                                [this](GameManager::SaveOccasion) { SavePlayerData(); });
@@ -37,10 +32,9 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::OnDestroy() {
-    if (instance_.get() != this) return;
+    if (!instance_.Release(*this)) return;
     GameManager::ClearSavePoint(GameManager::SavePoint::Player, *this);
     engine::SceneManager::RemoveLoadedHandler(handlerId_);
-    instance_.Reset();
 }
 
 void PlayerController::LoadPlayer() {
@@ -148,15 +142,9 @@ void PlayerController::OnAdForMoneyFinished(bool completed) {
     AddMoney(GetAdCoinsAmount());
     SavePlayerData();
     StartSequence(AnimateCounter(player.money, 1.0f));
-    watchAdForMoneyClickAmount = SavedData::NextCount(watchAdForMoneyClickAmount);
-    GameManager::totalAdsWatchedAmount = SavedData::NextCount(GameManager::totalAdsWatchedAmount);
-    if (auto* events = GameEventsManager::Instance()) {
-        events->SetWatchAdForCoinsClickAmount(watchAdForMoneyClickAmount);
-        events->SetTotalAdsWatchedAmount(GameManager::totalAdsWatchedAmount);
-    }
-    SavedData::SetInt("watch_ad_for_money_click_amount", watchAdForMoneyClickAmount);
-    SavedData::SetInt("total_ads_watched", GameManager::totalAdsWatchedAmount);
-    SavedData::Save();
+    GameManager::RewardedAdWatched(GameManager::AdCounter{watchAdForMoneyClickAmount,
+                                                          "watch_ad_for_money_click_amount",
+                                                          &GameEventsManager::SetWatchAdForCoinsClickAmount});
 }
 
 void PlayerController::SavePlayerData() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Ref.h"
 #include "src/salon/player/Player.h"
 
@@ -65,7 +66,7 @@ private:
     void AddMoney(int64_t amount);
     engine::Sequence AnimateCounter(int target, float duration);
 
-    static inline engine::Ref<PlayerController> instance_;
+    static inline engine::PersistentSingleton<PlayerController> instance_;
     int handlerId_ = 0;
 };
 

@@ -1,17 +1,9 @@
 #include "src/salon/state/GameEventsManager.h"
 
-#include "engine/core/Node.h"
-#include "engine/core/SceneManager.h"
-
 namespace hairsalon {
 
 void GameEventsManager::Awake() {
-    if (instance_ && instance_.get() != this) {
-        engine::Destroy(&node());
-        return;
-    }
-    instance_ = this;
-    engine::SceneManager::DontDestroyOnLoad(&node());
+    instance_.Claim(*this);
 }
 
 void GameEventsManager::Send(const std::string& eventName, const std::string& parameter,

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/platform/Analytics.h"
 
 namespace hairsalon {
@@ -41,7 +41,7 @@ public:
 private:
     static void Send(const std::string& eventName, const std::string& parameter, engine::AnalyticsValue value);
 
-    static inline engine::Ref<GameEventsManager> instance_;
+    static inline engine::PersistentSingleton<GameEventsManager> instance_;
 };
 
 }  // namespace hairsalon

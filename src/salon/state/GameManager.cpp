@@ -8,25 +8,19 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "src/publisher/storage/SavedData.h"
+#include "src/salon/state/GameEventsManager.h"
 
 namespace hairsalon {
 
 GameManager::State GameManager::state;
 
 void GameManager::Awake() {
-    if (instance_ && instance_.get() != this) {
-        engine::Destroy(&node());
-        return;
-    }
-    instance_ = this;
-    engine::SceneManager::DontDestroyOnLoad(&node());
+    if (!instance_.Claim(*this)) return;
     handlerId_ = engine::SceneManager::AddLoadedHandler(OnSceneLoaded);
 }
 
 void GameManager::OnDestroy() {
-    if (instance_.get() != this) return;
-    engine::SceneManager::RemoveLoadedHandler(handlerId_);
-    instance_.Reset();
+    if (instance_.Release(*this)) engine::SceneManager::RemoveLoadedHandler(handlerId_);
 }
 
 void GameManager::SelectStartingAction(std::string_view actionName) {
@@ -69,6 +63,18 @@ void GameManager::SaveQuestData() {
 }
 
 void GameManager::SaveGalleryData() { Save(SavePoint::Player, SaveOccasion::Request); }
+
+void GameManager::RewardedAdWatched(std::optional<AdCounter> reason) {
+    if (reason) reason->count = SavedData::NextCount(reason->count);
+    totalAdsWatchedAmount = SavedData::NextCount(totalAdsWatchedAmount);
+    if (GameEventsManager* events = GameEventsManager::Instance()) {
+        if (reason) (events->*reason->report)(reason->count);
+        events->SetTotalAdsWatchedAmount(totalAdsWatchedAmount);
+    }
+    if (reason) SavedData::SetInt(reason->key, reason->count);
+    SavedData::SetInt("total_ads_watched", totalAdsWatchedAmount);
+    SavedData::Save();
+}
 
 void GameManager::OnSceneLoaded(engine::Scene& scene) {
     tutorialState = SavedData::GetInt("tutorial_state", 0);

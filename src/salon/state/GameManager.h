@@ -7,11 +7,14 @@
 // It reads nothing of the game above it: whatever it saves fills a save point
 // (a slot) itself, so the state stays a leaf every floor may include.
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/PersistentSingleton.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -20,6 +23,8 @@ class Scene;
 }  // namespace engine
 
 namespace hairsalon {
+
+class GameEventsManager;
 
 class GameManager : public engine::Component {
 public:
@@ -109,6 +114,17 @@ public:
     static inline bool& canShowStarPanel = state.canShowStarPanel;
     static inline std::string& selectedCharacterName = state.selectedCharacterName;
 
+    // A reason's own count of rewarded ads watched: the counter, its key in the store and its report.
+    struct AdCounter {
+        int& count;
+        const char* key;
+        void (GameEventsManager::*report)(int32_t);
+    };
+    // The bookkeeping of a rewarded ad watched to the end, for every reason alike: the reason's
+    // counter (when it has one) and totalAdsWatchedAmount grow by one, are reported to the game
+    // events and written to the store, the reason's first, and the store is saved.
+    static void RewardedAdWatched(std::optional<AdCounter> reason = std::nullopt);
+
     // Clears the three entry modes, then sets the one named "Hairstyling", "Dressup" or "Photoshoot".
     static void SelectStartingAction(std::string_view actionName);
     static void PauseExecution() { pauseExecution = true; }
@@ -142,7 +158,7 @@ private:
     // Asks one save point to save, when its owner is alive.
     static void Save(SavePoint point, SaveOccasion occasion);
 
-    static inline engine::Ref<GameManager> instance_;
+    static inline engine::PersistentSingleton<GameManager> instance_;
     int handlerId_ = 0;
 };
 
