@@ -14,12 +14,12 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "publisher/TempDataFolder.h"
 #include "src/decor/Clothes.h"
 #include "src/decor/DressUpController.h"
 #include "src/decor/DressUpLoader.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/state/GameManager.h"
+#include "support/TempFolder.h"
 
 using namespace hairsalon;
 using engine::Node;
@@ -27,10 +27,10 @@ using Type = DressUpLoader::ClothesType;
 
 namespace {
 
-class ClothesTest : public testing_support::TempDataFolder {
+class ClothesTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         SavedData::Init();
         RegisterSkeletons();
     }
@@ -40,7 +40,7 @@ protected:
     void TearDown() override {
         GameManager::currentQuest.clear();
         GameManager::sceneIsHairstyling = false;
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
 
     // A character named `name` on the skeleton of `look` with the game's tables; it starts on the next frame.

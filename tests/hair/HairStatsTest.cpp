@@ -26,7 +26,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "publisher/TempDataFolder.h"
 #include "src/hair/HairBehaviourController.h"
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairData.h"
@@ -40,6 +39,7 @@
 #include "src/salon/state/GameManager.h"
 #include "src/salon/state/StringEnvelope.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 #include "support/UnreadableFile.h"
 
 using namespace hairsalon;
@@ -53,14 +53,14 @@ namespace {
 
 // A small character with the registry's layout:
 //   Tina > Face, Nose, HeadBone > Tina_HairScalp, Head, HairPool > S0 ... S<n-1>
-class HairStatsTest : public testing_support::TempDataFolder {
+class HairStatsTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         Fresh();
     }
     void TearDown() override {
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
 
     // A new process's scene: nothing of the last one is left.

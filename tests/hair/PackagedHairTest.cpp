@@ -10,7 +10,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/FileSystem.h"
-#include "publisher/TempDataFolder.h"
 #include "src/hair/HairBehaviourController.h"
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairData.h"
@@ -19,11 +18,12 @@
 #include "src/salon/state/CharacterRoster.h"
 #include "src/salon/state/DataManager.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 
 using namespace hairsalon;
 
 namespace {
-class PackagedHairTest : public testing_support::TempDataFolder {};
+class PackagedHairTest : public testing_support::TempFolder {};
 }  // namespace
 
 TEST_F(PackagedHairTest, EveryCharactersDefaultHairFitsHerTemplate) {

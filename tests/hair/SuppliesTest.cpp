@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Node.h"
-#include "publisher/TempDataFolder.h"
 #include "src/hair/ActionsController.h"
 #include "src/hair/Consumable.h"
 #include "src/hair/ConsumablesController.h"
@@ -11,15 +10,16 @@
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/player/PlayerController.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 
 using namespace hairsalon;
 using testing_support::StepFrames;
 
 namespace {
-class SuppliesTest : public testing_support::TempDataFolder {
+class SuppliesTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         SavedData::Init();
         engine::Node::Create("PlayerController")->AddComponent<PlayerController>();
         wallet = PlayerController::Instance();
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         testing_support::ResetEngine();
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
     Consumable& Coloring() { return *controller->consumables[0].get(); }
 

@@ -5,25 +5,25 @@
 #include "engine/core/Node.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "publisher/TempDataFolder.h"
 #include "src/presentation/CameraTriggerHandler.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 
 using engine::Node;
 using hairsalon::CameraTriggerHandler;
 
 namespace {
 
-class CameraTriggerHandlerTest : public testing_support::TempDataFolder {
+class CameraTriggerHandlerTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         testing_support::ResetEngine();
         camera = Node::Create("MapCamera")->AddComponent<CameraTriggerHandler>();
     }
     void TearDown() override {
         testing_support::ResetEngine();
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
     Node* Arrow() {
         Node* arrow = Node::Create("CharFindArrow");

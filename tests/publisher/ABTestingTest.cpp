@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "publisher/LogCapture.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/analytics/ABTesting.h"
 #include "src/publisher/storage/InstallRandom.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/storage/SavedData.h"
+#include "support/TempFolder.h"
 
 namespace hairsalon {
 namespace {
@@ -63,7 +63,7 @@ TEST(ABTestingChoice, BrokenTestListsPutNobodyInATest) {
     EXPECT_EQ(ABTesting::Choose(Tests("ALL"), "US", 0.1, [](size_t) { return size_t{99}; })->variant_id, 2);
 }
 
-class ABTestingTest : public testing_support::TempDataFolder {
+class ABTestingTest : public testing_support::TempFolder {
 protected:
     void Configure(const std::string& country, double share) {
         AppConfigData data;

@@ -7,20 +7,20 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Device.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/ads/AdLocation.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/config/Pellimo.h"
 #include "support/FakeAdService.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 
 namespace hairsalon {
 namespace {
 
 using testing_support::FakeAdService;
 
-class AdDriverTest : public testing_support::TempDataFolder {
+class AdDriverTest : public testing_support::TempFolder {
 protected:
     void StartTheGame() {
         engine::FileSystem::WriteText(

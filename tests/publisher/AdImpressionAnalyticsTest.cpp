@@ -7,7 +7,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "publisher/LogCapture.h"
-#include "publisher/TempDataFolder.h"
 #include "sdk/FirebaseAnalytics.h"
 #include "sdk/Singular.h"
 #include "src/publisher/analytics/AnalyticsHelper.h"
@@ -15,6 +14,7 @@
 #include "src/publisher/analytics/SingularWrapper.h"
 #include "src/publisher/storage/SavedData.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 
 namespace hairsalon {
 namespace {
@@ -22,10 +22,10 @@ namespace {
 using sdk::FirebaseAnalytics;
 using sdk::Singular;
 
-class AdImpressionAnalyticsTest : public testing_support::TempDataFolder {
+class AdImpressionAnalyticsTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         SavedData::Init();
     }
     // Both SDKs started, as the driver starts them.

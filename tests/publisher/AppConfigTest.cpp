@@ -13,12 +13,12 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/FileWriter.h"
 #include "publisher/LogCapture.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/config/Pellimo.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/publisher/storage/SystemUtils.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 #include "tools/publisher-server/PublisherServer.h"
 
 namespace hairsalon {
@@ -31,7 +31,7 @@ std::string PackedDocument() {
     return engine::FileSystem::ReadText(HAIRSALON_SOURCE_DIR "/assets/app_config.android");
 }
 
-class AppConfigTest : public testing_support::TempDataFolder {
+class AppConfigTest : public testing_support::TempFolder {
 protected:
     std::unique_ptr<PublisherServer> Serve(Mode mode) {
         auto server = std::make_unique<PublisherServer>(PackedDocument(), mode);

@@ -15,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "publisher/LogCapture.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/privacy/ATTRequest.h"
 #include "src/publisher/privacy/FindNamed.h"
@@ -27,6 +26,7 @@
 #include "src/publisher/privacy/PrivacyPolicyPopupController.h"
 #include "src/publisher/storage/InstallRandom.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 #include "tools/publisher-server/PublisherServer.h"
 
 namespace hairsalon {
@@ -45,10 +45,10 @@ int AnswerOf(const std::string& question) {
     return found == 2 ? product : -1;
 }
 
-class PrivacyScreensTest : public testing_support::TempDataFolder {
+class PrivacyScreensTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         content::RegisterPrivacyScreens();
         engine::Browser::SetOpener([this](const std::string& url) {
             opened.push_back(url);

@@ -7,22 +7,22 @@
 
 #include "engine/core/Time.h"
 #include "publisher/LogCapture.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/privacy/PrivacySettings.h"
 #include "src/publisher/storage/SavedData.h"
 #include "support/FakeAdService.h"
+#include "support/TempFolder.h"
 
 namespace hairsalon {
 namespace {
 
 using testing_support::FakeAdService;
 
-class PrivacySettingsTest : public testing_support::TempDataFolder {
+class PrivacySettingsTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         SavedData::Init();
         AdServices::SetAdapterFactory([](int id) { return std::make_shared<FakeAdService>(id); });
         AddNetwork(17, true);

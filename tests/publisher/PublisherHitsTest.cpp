@@ -13,7 +13,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
 #include "publisher/LogCapture.h"
-#include "publisher/TempDataFolder.h"
 #include "sdk/IronSourceSdk.h"
 #include "src/publisher/ads/AdAdapters.h"
 #include "src/publisher/ads/AdLocation.h"
@@ -23,6 +22,7 @@
 #include "src/publisher/privacy/PrivacySettings.h"
 #include "src/publisher/storage/SavedData.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 #include "support/TrackingAdService.h"
 #include "tools/publisher-server/PublisherServer.h"
 
@@ -32,10 +32,10 @@ namespace {
 using publisher_server::Mode;
 using publisher_server::PublisherServer;
 
-class PublisherHitsTest : public testing_support::TempDataFolder {
+class PublisherHitsTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         const std::string packed = engine::FileSystem::ReadText(HAIRSALON_SOURCE_DIR "/assets/app_config.android");
         engine::FileSystem::WriteText(assets + "/" + AppConfig::CONFIG_FILE_NAME_ANDROID, packed);
         server = std::make_unique<PublisherServer>(packed, Mode::Ok);

@@ -15,17 +15,17 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "publisher/LogCapture.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/storage/SavedData.h"
+#include "support/TempFolder.h"
 #include "tools/publisher-server/PublisherServer.h"
 
 namespace testing_support {
 
-class ReportsFixture : public TempDataFolder {
+class ReportsFixture : public TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         server = std::make_unique<publisher_server::PublisherServer>("{}", publisher_server::Mode::Ok);
         ASSERT_GT(server->Start(), 0);
         base = server->BaseUrl();
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         server.reset();
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
 
     // Puts `data` in force as a downloaded configuration would be.

@@ -20,10 +20,10 @@
 #include "engine/platform/Prefs.h"
 #include "publisher/LocalServer.h"
 #include "publisher/LogCapture.h"
-#include "publisher/TempDataFolder.h"
 #include "sdk/FirebaseAnalytics.h"
 #include "src/publisher/storage/MathUtils.h"
 #include "src/publisher/storage/SavedData.h"
+#include "support/TempFolder.h"
 
 using engine::FileSystem;
 using engine::Prefs;
@@ -32,10 +32,10 @@ using hairsalon::SavedDataParserPairs;
 
 namespace {
 
-class SavedDataTest : public testing_support::TempDataFolder {
+class SavedDataTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         hairsalon::MathUtils::SetDeviceFormat({"test", ".", ","});
     }
 

@@ -17,9 +17,9 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Prefs.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/state/DataManager.h"
+#include "support/TempFolder.h"
 
 using hairsalon::DataManager;
 using hairsalon::Field;
@@ -86,7 +86,7 @@ int KillCount(Medium medium) {
 
 // In memory the saves run fast enough for many kills in little time; on the disk the
 // flushes are real. The build folder is on a disk, whatever the temporary folder is.
-class CrashSafety : public testing_support::TempDataFolder, public testing::WithParamInterface<Medium> {
+class CrashSafety : public testing_support::TempFolder, public testing::WithParamInterface<Medium> {
 protected:
     void SetUp() override {
         if (GetParam() == Medium::Memory) {

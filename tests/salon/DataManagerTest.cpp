@@ -11,10 +11,10 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/FileWriter.h"
 #include "publisher/LogCapture.h"
-#include "publisher/TempDataFolder.h"
 #include "src/salon/state/DataManager.h"
 #include "src/salon/state/RecordChecksum.h"
 #include "src/salon/state/StringEnvelope.h"
+#include "support/TempFolder.h"
 #include "support/UnreadableFile.h"
 
 using engine::FileSystem;
@@ -49,7 +49,7 @@ struct Player {
     }
 };
 
-class DataManagerTest : public testing_support::TempDataFolder {
+class DataManagerTest : public testing_support::TempFolder {
 protected:
     // The saved file, once the saves made so far have reached it.
     std::string SavedFile(const std::string& key) const {

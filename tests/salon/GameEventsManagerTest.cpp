@@ -10,11 +10,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/FileSystem.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/state/GameEventsManager.h"
 #include "src/salon/state/GameManager.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 
 using engine::Analytics;
 using engine::AnalyticsValue;
@@ -22,10 +22,10 @@ using hairsalon::GameEventsManager;
 using hairsalon::GameManager;
 using hairsalon::SavedData;
 
-class GameEventsManagerTest : public testing_support::TempDataFolder {
+class GameEventsManagerTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         testing_support::ResetEngine();
     }
 };

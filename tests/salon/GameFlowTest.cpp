@@ -10,7 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
-#include "publisher/TempDataFolder.h"
 #include "src/presentation/TweenAnimator.h"
 #include "src/publisher/ads/AdServices.h"
 #include "src/publisher/storage/SavedData.h"
@@ -21,6 +20,7 @@
 #include "src/salon/player/PlayerController.h"
 #include "src/salon/state/GameManager.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 
 using namespace hairsalon;
 using engine::Node;
@@ -29,10 +29,10 @@ using testing_support::StepFrames;
 
 namespace {
 // The persistent objects the first scene holds, and a handful of plain scenes.
-class GameFlowTest : public testing_support::TempDataFolder {
+class GameFlowTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         SavedData::Init();
         for (const char* name : {"Pellimo_Intro", "MainMenuScene", "MainMenuScene2", "HairstylingScene",
                                  "ProgressScene", "GalleryScene", "PhotoEditingScene"})
@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         AdServices::SetRequestObserver(nullptr);
         testing_support::ResetEngine();
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
     // A bare overlay: an animator that only records what it is told.
     virtual void BuildOverlay(engine::Scene& s) {

@@ -7,28 +7,28 @@
 #include "engine/core/Node.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/ui/Text.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/player/PlayerController.h"
 #include "src/salon/player/PlayerControllerWrapper.h"
 #include "src/salon/state/DataManager.h"
 #include "src/salon/state/GameManager.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 #include "support/UnreadableFile.h"
 
 using namespace hairsalon;
 using testing_support::StepFrame;
 
 namespace {
-class PlayerControllerTest : public testing_support::TempDataFolder {
+class PlayerControllerTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         SavedData::Init();
     }
     void TearDown() override {
         testing_support::ResetEngine();
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
     PlayerController& Start() {
         engine::Node::Create("PlayerController")->AddComponent<PlayerController>();

@@ -10,28 +10,28 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "publisher/TempDataFolder.h"
 #include "src/hair/HairData.h"
 #include "src/hair/ScalpData.h"
 #include "src/salon/player/Player.h"
 #include "src/salon/state/DataManager.h"
+#include "support/TempFolder.h"
 
 using namespace hairsalon;
 using engine::Color32;
 
 namespace {
 
-class RecordNumbersTest : public testing_support::TempDataFolder {
+class RecordNumbersTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         listener = engine::Log::AddListener([this](engine::LogLevel level, const std::string& line) {
             if (level >= engine::LogLevel::Warning) warnings += line + "\n";
         });
     }
     void TearDown() override {
         engine::Log::RemoveListener(listener);
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
     int listener = 0;
     std::string warnings;

@@ -20,7 +20,6 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "publisher/TempDataFolder.h"
 #include "src/presentation/SoundsController.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/ScrollingBackground.h"
@@ -30,6 +29,7 @@
 #include "src/salon/player/PlayerController.h"
 #include "src/salon/state/DataManager.h"
 #include "src/salon/state/GameManager.h"
+#include "support/TempFolder.h"
 
 using namespace hairsalon;
 using engine::Node;
@@ -37,10 +37,10 @@ using Theme = ThemeController::Theme;
 
 namespace {
 
-class ThemesTest : public testing_support::TempDataFolder {
+class ThemesTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         SavedData::Init();
         engine::World::Batch batch;
         player = Node::Create("PlayerController")->AddComponent<PlayerController>();
@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         GameManager::currentQuest.clear();
         GameManager::questTheme = 0;
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
 
     // A controller made now; it starts on the next frame.

@@ -1,8 +1,8 @@
 #pragma once
 // Drives frames through the executable's own stage list (every stage but the drawing,
 // which needs an app's renderer), with the publisher services installed as the
-// executable installs them (in the game's suites; the engine's suites link the engine
-// alone), and resets every static subsystem between tests.
+// executable installs them (in the publisher's and the game's suites; the engine's suites
+// link the engine alone), and resets every static subsystem between tests.
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ResetRegistry.h"
@@ -11,14 +11,14 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
-#ifdef HAIRSALON_GAME_SUITE
+#ifdef HAIRSALON_PUBLISHER_SERVICES
 #include "src/publisher/PublisherServices.h"
 #endif
 
 namespace testing_support {
 
 inline void StepFrame(float dt = 1.0f / 60.0f) {
-#ifdef HAIRSALON_GAME_SUITE
+#ifdef HAIRSALON_PUBLISHER_SERVICES
     hairsalon::InstallPublisherServices();
 #endif
     engine::App::RunFrame(dt);
