@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/ProgressBar.h"
-#include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
 

@@ -37,11 +37,6 @@ protected:
     static void RegisterSkeletons() {
         for (const content::CharacterLook& look : content::CharacterLooks()) content::RegisterCharacterSkeleton(look);
     }
-    void TearDown() override {
-        GameManager::currentQuest.clear();
-        GameManager::sceneIsHairstyling = false;
-        TempFolder::TearDown();
-    }
 
     // A character named `name` on the skeleton of `look` with the game's tables; it starts on the next frame.
     DressUpLoader* Character(const std::string& name = "Abby", const std::string& look = "Abby") {

@@ -404,10 +404,6 @@ protected:
         // Picks one point at a time (points lie about 0.21 apart).
         Raycaster::raycastRadius = 0.004f;
     }
-    void TearDown() override {
-        Raycaster::raycastRadius = Raycaster::DEFAULT_RAYCAST_RADIUS;
-        StylingTest::TearDown();
-    }
     // A short sweep across point `i` of `s` with the selected tool; the pointer stays down.
     void SweepOver(Node* s, int i) {
         const Vec3 at = PointOf(s, i);

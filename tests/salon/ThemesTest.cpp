@@ -45,11 +45,6 @@ protected:
         engine::World::Batch batch;
         player = Node::Create("PlayerController")->AddComponent<PlayerController>();
     }
-    void TearDown() override {
-        GameManager::currentQuest.clear();
-        GameManager::questTheme = 0;
-        TempFolder::TearDown();
-    }
 
     // A controller made now; it starts on the next frame.
     ThemeController* MakeController(int storedTheme) {
