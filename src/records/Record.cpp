@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "src/records/RecordReportCollector.h"
 
 namespace hairsalon::record_detail {
 
@@ -24,7 +25,8 @@ void Report(const char* type, const char* field, const Adjustments& a) {
     add(a.defaulted, "null or non-number value(s) read as the default");
     add(a.nonFinite, "non-finite number(s) written as the default");
     text.pop_back();
-    engine::Log::Warning(text);
+    if (std::vector<std::string>* lines = RecordReportCollector::Current()) lines->push_back(std::move(text));
+    else engine::Log::Warning(text);
 }
 
 }  // namespace hairsalon::record_detail

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -338,6 +339,25 @@ TEST_F(DataManagerTest, AuthoringSavesPackagedDefaultsAndLoadsOnlyThose) {
     EXPECT_EQ(DataManager::LoadData<Player>("TestHairstyleData")->coins, 2);
     DataManager::SetAuthoringEnvironment(false);
     EXPECT_EQ(DataManager::LoadData<Player>("TestHairstyleData")->coins, 1);
+}
+
+// The text is made on the writer's thread; what making it reports is logged on this one.
+TEST_F(DataManagerTest, WhatMakingTheTextReportsIsLoggedOnceTheSaveIsDone) {
+    Player p;
+    p.anchor.x = std::numeric_limits<float>::quiet_NaN();
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<std::string> warnings;
+    bool elsewhere = false;
+    const int listener = engine::Log::AddListener([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Warning) warnings.push_back(line);
+        elsewhere = elsewhere || std::this_thread::get_id() != main;
+    });
+    DataManager::SaveData("k", p);
+    EXPECT_FLOAT_EQ(DataManager::LoadData<Player>("k")->anchor.x, 0.0f);
+    engine::Log::RemoveListener(listener);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("non-finite"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(elsewhere);
 }
 
 TEST_F(DataManagerTest, FailingWritesAreLoggedAsErrorsAndCounted) {

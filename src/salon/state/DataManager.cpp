@@ -6,11 +6,13 @@
 #include <memory>
 #include <stdexcept>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/ResetRegistry.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/FileWriter.h"
+#include "src/records/RecordReportCollector.h"
 #include "src/salon/state/RecordChecksum.h"
 #include "src/salon/state/StringEnvelope.h"
 
@@ -166,11 +168,15 @@ std::string DataManager::DefaultPath(const std::string& typeName, const std::str
 }
 
 void DataManager::SaveText(const std::string& typeName, const std::string& key, const std::string& text) {
+    SaveText(typeName, key, [text] { return text; });
+}
+
+void DataManager::SaveText(const std::string& typeName, const std::string& key, TextMaker makeText) {
     if (authoring) {
         // The authoring tool's defaults: plain text, written at once.
         try {
             FileSystem::CreateDirectory(TypeFolder(FileSystem::AssetsPath(), typeName));
-            FileSystem::WriteAtomic(DefaultPath(typeName, key), text);
+            FileSystem::WriteAtomic(DefaultPath(typeName, key), makeText());
         } catch (const engine::FileError& e) {
             throw DataFileError(std::string("DataManager: cannot save ") + e.what());
         }
@@ -183,20 +189,25 @@ void DataManager::SaveText(const std::string& typeName, const std::string& key, 
         throw DataFileError("DataManager: not saving over " + path +
                             ", which exists but could not be read; it is kept as it is");
     }
-    // The bytes are made here; the writer thread only gets the finished buffer.
-    auto bytes = std::make_shared<const std::string>(StringEnvelope::Encode(RecordChecksum::Seal(text)));
-    engine::FileWriter::Job write = [folder = SavedFolder(typeName), path, bytes]() -> std::string {
+    auto reports = std::make_shared<std::vector<std::string>>();
+    engine::FileWriter::Job write = [folder = SavedFolder(typeName), path, makeText = std::move(makeText), reports]() -> std::string {
         try {
+            std::string bytes;
+            {
+                RecordReportCollector collect(*reports);  // this thread does not log
+                bytes = StringEnvelope::Encode(RecordChecksum::Seal(makeText()));
+            }
             FileSystem::CreateDirectory(folder);
             // A crash or a full disk mid-save keeps the previous record instead of a cut-off one,
             // and the file replaced stays as the previous record.
-            FileSystem::WriteWithBackup(path, *bytes, path + BACKUP_SUFFIX);
+            FileSystem::WriteWithBackup(path, bytes, path + BACKUP_SUFFIX);
             return "";
         } catch (const std::exception& e) {
-            return std::string("DataManager: cannot save ") + e.what();
+            return std::string("DataManager: cannot save ") + path + ": " + e.what();
         }
     };
-    engine::FileWriter::Queue(std::move(write), [](const std::string& error) {
+    engine::FileWriter::Queue(std::move(write), [reports](const std::string& error) {
+        for (const std::string& line : *reports) Log::Warning(line);
         if (!error.empty()) Log::Error(error);
     });
 }

@@ -18,11 +18,13 @@
 // be opened, read this run or not. Keys that could leave the data folder throw
 // std::invalid_argument.
 //
-// Saves build the file's bytes at once and write them on the file writer's thread (flushed
-// temporary, rename, the replaced file kept as the previous record), so no frame waits for
-// the disk; a load first waits for the writes queued before it, and Flush waits for all.
+// Saves copy the record and make its bytes and write them on the file writer's thread
+// (flushed temporary, rename, the replaced file kept as the previous record), so no frame
+// waits for the disk or the text; a load first waits for the writes queued before it, and
+// Flush waits for all.
 // A write that fails is logged and counted as a failed write.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -44,10 +46,11 @@ public:
     // Ten times and more the largest real record (a character's hair, about 160 KB).
     static constexpr long long MAX_LOAD_BYTES = 2 << 20;
 
-    // Writes the record under its own type name and the key.
+    // Writes the record under its own type name and the key. The record is copied as it is
+    // now; its text is made on the writer's thread.
     template <NamedRecord T>
     static void SaveData(const std::string& key, const T& record) {
-        SaveText(T::kTypeName, key, ToJsonText(record));
+        SaveText(T::kTypeName, key, [copy = std::make_shared<const T>(record)] { return ToJsonText(*copy); });
     }
 
     // The saved record (or the previous one when it is damaged), else its packaged default,
@@ -66,6 +69,10 @@ public:
     // throws when it cannot; a saved text it refuses counts as damaged.
     using Reader = std::function<void(const std::string& text)>;
     static void SaveText(const std::string& typeName, const std::string& key, const std::string& text);
+    // The same, with the text made by `makeText` on the writer's thread (what it would log is
+    // logged on the main thread when the write is done).
+    using TextMaker = std::function<std::string()>;
+    static void SaveText(const std::string& typeName, const std::string& key, TextMaker makeText);
     static std::optional<std::string> LoadText(const std::string& typeName, const std::string& key,
                                                const Reader& read = {});
     // Returns once every save made so far is on disk (or has failed).
