@@ -45,6 +45,9 @@ float Canvas::scaleFactor() const {
     float s = 1.0f;
     if (scaleMode == ScaleMode::ConstantPixelSize) {
         s = constantScaleFactor;
+    } else if (referenceResolution.x > 0 && referenceResolution.y > 0 && scaleMode == ScaleMode::Expand) {
+        const Vec2 screen = ScreenSize();
+        s = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     } else if (referenceResolution.x > 0 && referenceResolution.y > 0) {
         const Vec2 screen = ScreenSize();
         const float lw = std::log2(screen.x / referenceResolution.x);

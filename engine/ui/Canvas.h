@@ -28,6 +28,9 @@ public:
         ConstantPixelSize,
         // scaleFactor() = 2^lerp(log2(W / refW), log2(H / refH), matchWidthOrHeight), W x H the output.
         ScaleWithScreenSize,
+        // scaleFactor() = min(W / refW, H / refH): the layout is never smaller than the
+        // reference resolution; a wider or taller output gives it more room that way.
+        Expand,
     };
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;

@@ -39,6 +39,22 @@ TEST_F(CanvasScale, FollowsTheReferenceResolution) {
     }
 }
 
+TEST_F(CanvasScale, ExpandNeverLaysOutSmallerThanTheReference) {
+    // Phones wider than 16:9 get more width, 4:3 tablets more height; the reference always fits.
+    const ScaleCase cases[] = {
+        {1280, 720, 0, 2.0f / 3.0f}, {2340, 1080, 0, 1.0f}, {2048, 1536, 0, 2048.0f / 1920.0f}, {1080, 1920, 0, 0.5625f}};
+    for (const ScaleCase& c : cases) {
+        renderer->Resize(c.w, c.h);
+        Canvas* canvas = MakeCanvas("Canvas");
+        canvas->scaleMode = Canvas::ScaleMode::Expand;
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+        EXPECT_GE(canvas->size().x, 1920 - 0.05f);
+        EXPECT_GE(canvas->size().y, 1080 - 0.05f);
+        DestroyImmediate(&canvas->node());
+    }
+}
+
 TEST_F(CanvasScale, ConstantPixelSize) {
     Canvas* canvas = MakeCanvas("Canvas");
     canvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
