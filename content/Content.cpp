@@ -9,6 +9,7 @@
 #include "content/scenes/UILab.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/ToolParticles.h"
+#include "content/ui/DebugConsoleScreen.h"
 #include "content/ui/PrivacyScreens.h"
 
 namespace content {
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterHairTemplates();
     RegisterToolParticles();
     RegisterPrivacyScreens();
+    RegisterDebugConsole();
     RegisterStrandLab();
     RegisterUILab();
     RegisterCharacters();

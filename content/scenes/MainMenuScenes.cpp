@@ -4,6 +4,7 @@
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/sounds/SoundLayout.h"
+#include "content/ui/DebugConsoleScreen.h"
 #include "content/ui/SlideTweens.h"
 #include "content/ui/UiKit.h"
 #include "engine/app/App.h"
@@ -77,6 +78,8 @@ void Build(engine::Scene& scene, bool withMap) {
     parents->GetComponent<engine::Button>()->AddListener([privacy] {
         if (auto* p = privacy.get()) p->ShowPrivacyPolicy();
     });
+    // The developer console's hidden hotspot: the corner opposite the grown-ups' button.
+    AddConsoleHotspot(canvas);
     if (withMap)
         UiButton(canvas, "MapButton", {0.5f, 0.5f}, {380, -170}, t::kButton, t::kMint, Icon::Map,
                  GoTo("ProgressScene"));

@@ -26,7 +26,8 @@
 #include "src/publisher/ads/SuperAwesomeWrapper.h"
 #include "src/publisher/ads/TestAdsController.h"
 #include "src/publisher/ads/TestAdsWrapper.h"
-#include "src/publisher/console/SdkDebugChannels.h"
+#include "src/publisher/console/SDKDebug.h"
+#include "src/publisher/console/SDKLog.h"
 #include "support/FakeAdService.h"
 
 using hairsalon::AdData;
@@ -81,9 +82,19 @@ TEST_F(AdAdapterTest, VersionLinesAndConsoleChannels) {
     EXPECT_EQ(versions[1], "SuperAwesome SDK: 7.2.19");
     EXPECT_EQ(versions[2], "Kidoz SDK: 8.9.0");
     EXPECT_EQ(versions[3], "IronSource SDK: 7.0.4.1");
-    EXPECT_EQ(hairsalon::SdkDebugChannels::names(),
-              (std::vector<std::string>{"Chartboost", "IronSourceMediation", "Kidoz", "PellimoAds", "SuperAwesome"}));
-    EXPECT_EQ(hairsalon::SdkDebugChannels::Lines("PellimoAds").back(), "PellimoAds: Initialization sucessful");
+    // Only the publisher's channel gets a switch; every adapter writes its lines.
+    using hairsalon::SDKDebug;
+    EXPECT_EQ(SDKDebug::activated_debug_services(), std::vector<SDKDebug::ServiceName>{SDKDebug::ServiceName::PellimoAds});
+    std::set<SDKDebug::ServiceName> writers;
+    std::string lastPellimo;
+    for (const hairsalon::SDKLog& line : SDKDebug::logQueue()) {
+        writers.insert(line.service_name);
+        if (line.service_name == SDKDebug::ServiceName::PellimoAds) lastPellimo = line.message;
+    }
+    EXPECT_EQ(writers, (std::set<SDKDebug::ServiceName>{SDKDebug::ServiceName::PellimoAds, SDKDebug::ServiceName::Chartboost,
+                                                         SDKDebug::ServiceName::SuperAwesome, SDKDebug::ServiceName::Kidoz,
+                                                         SDKDebug::ServiceName::IronSourceMediation}));
+    EXPECT_EQ(lastPellimo, "PellimoAds: Initialization sucessful");
 }
 
 // The publisher SDK hears its settings in a fixed order: the bridge's callback targets, every

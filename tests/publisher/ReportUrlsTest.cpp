@@ -7,6 +7,8 @@
 #include "src/publisher/analytics/ReportRequests.h"
 #include "src/publisher/analytics/ScribbetWrapper.h"
 #include "src/publisher/analytics/StatsTracker.h"
+#include "src/publisher/console/SDKDebug.h"
+#include "src/publisher/console/SDKLog.h"
 #include "tools/publisher-server/PublisherServer.h"
 
 namespace hairsalon {
@@ -35,9 +37,13 @@ TEST_F(ReportUrlsTest, TheTrackerAddsWhatTheAddressLacksAndOnlyWhenTrackingIsOn)
     EXPECT_TRUE(Contains(hits, "GET /tracker?action=show&ad_network=Pellimo%20Ads&platform=android"
                                "&bundle_id=com.pellimo.hair%20salon&app_version=1.0.0"));
     EXPECT_TRUE(Contains(hits, "GET /tracker?action=load&platform=ios&app_version=9&bundle_id=com.pellimo.hair%20salon"));
-    EXPECT_TRUE(log.Has("StatsTracker CallUrl (url: " + base +
-                        "tracker?action=show&ad_network=Pellimo%20Ads&platform=android"
-                        "&bundle_id=com.pellimo.hair%20salon&app_version=1.0.0)"));
+    // The address as sent is a line of the tracker's console channel.
+    const std::deque<SDKLog>& lines = SDKDebug::logQueue();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].service_name, SDKDebug::ServiceName::StatsTracker);
+    EXPECT_EQ(lines[0].message, "StatsTracker CallUrl (url: " + base +
+                                    "tracker?action=show&ad_network=Pellimo%20Ads&platform=android"
+                                    "&bundle_id=com.pellimo.hair%20salon&app_version=1.0.0)");
 }
 
 TEST_F(ReportUrlsTest, TheRemoteLogSendsItsTestEventAndAtMostItsBudget) {

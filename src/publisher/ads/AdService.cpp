@@ -11,6 +11,7 @@
 #include "src/publisher/analytics/ScribbetWrapper.h"
 #include "src/publisher/analytics/StatsTracker.h"
 #include "src/publisher/config/AppConfig.h"
+#include "src/publisher/console/DebugConsole.h"
 
 namespace hairsalon {
 
@@ -117,6 +118,8 @@ void AdService::AdCompleted(int show, bool completed) {
     }
     state = STATE_ENABLED;
     ad_completed = completed || rewarded_show_ == show;
+    if (DebugConsole* console = DebugConsole::instance(); console && !title.empty() && ad_showing && !ad_showing->type.empty())
+        console->UpdateLastAdInfo(title, ad_showing->type, ad_completed);
 }
 
 void AdService::AdRewarded(int show) {

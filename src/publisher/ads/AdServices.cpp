@@ -421,6 +421,10 @@ void AdServices::HideBannerAd() {
     }
 }
 
+void AdServices::SetActiveService(AdService* service) {
+    if (state_ != STATE_SHOWING_AD) active_service_ = service;
+}
+
 void AdServices::SetAdLoadPreferences(AdPreferences preferences) {
     ad_load_preferences_ = std::make_unique<AdPreferences>(preferences);
 }

@@ -96,6 +96,9 @@ public:
     static const std::vector<std::shared_ptr<AdLocation>>& ad_locations() { return ad_locations_; }
     static const std::map<std::string, std::vector<int>>& ad_priorities() { return ad_priorities_; }
     static AdService* active_service() { return active_service_; }
+    // The adapter showing an ad the developer console asked for outside the mediation (the
+    // game's sound follows it); only while no ad the game asked for is showing.
+    static void SetActiveService(AdService* service);
     static double forced_ads_timeout() { return forced_ads_timeout_; }
     static double forced_location_branch_end_timeout() { return forced_location_branch_end_timeout_; }
     static int next_ad_delay() { return next_ad_delay_; }

@@ -2,14 +2,14 @@
 
 #include "src/publisher/config/AppConfig.h"
 #include "src/publisher/config/AppConfigAdNetwork.h"
-#include "src/publisher/console/SdkDebugChannels.h"
+#include "src/publisher/console/SDKDebug.h"
 
 namespace hairsalon {
 namespace {
 
 using sdk::ChartboostSdk;
 
-constexpr const char* kChannel = "Chartboost";
+constexpr SDKDebug::ServiceName kChannel = SDKDebug::ServiceName::Chartboost;
 const char* const kInterstitial = AdData::TYPE_INTERSTITIAL;
 const char* const kVideo = AdData::TYPE_VIDEO;
 
@@ -28,7 +28,6 @@ void ChartboostWrapper::SetData(const AppConfigAdNetwork& data) {
 std::vector<std::string> ChartboostWrapper::GetVersions() { return {std::string("Chartboost SDK: ") + ChartboostSdk::VERSION}; }
 
 void ChartboostWrapper::Init() {
-    SdkDebugChannels::Register(kChannel);
     if (app_id.empty() || app_signature.empty()) {
         Line("No app id or signature, not initialized");
         return;

@@ -3,14 +3,14 @@
 #include "engine/core/Log.h"
 #include "src/publisher/privacy/PrivacySettings.h"
 #include "src/publisher/config/AppConfigAdNetwork.h"
-#include "src/publisher/console/SdkDebugChannels.h"
+#include "src/publisher/console/SDKDebug.h"
 
 namespace hairsalon {
 namespace {
 
 using sdk::IronSourceSdk;
 
-constexpr const char* kChannel = "IronSourceMediation";
+constexpr SDKDebug::ServiceName kChannel = SDKDebug::ServiceName::IronSourceMediation;
 const char* const kInterstitial = AdData::TYPE_INTERSTITIAL;
 const char* const kVideo = AdData::TYPE_VIDEO;
 const char* const kBanner = AdData::TYPE_BANNER;
@@ -34,7 +34,6 @@ std::vector<std::string> IronSourceWrapper::GetVersions() {
 }
 
 void IronSourceWrapper::Init() {
-    SdkDebugChannels::Register(kChannel);
     if (APP_KEY.empty()) {
         Line("No app key, not initialized");
         return;

@@ -1,14 +1,14 @@
 #include "src/publisher/ads/KidozWrapper.h"
 
 #include "src/publisher/config/AppConfigAdNetwork.h"
-#include "src/publisher/console/SdkDebugChannels.h"
+#include "src/publisher/console/SDKDebug.h"
 
 namespace hairsalon {
 namespace {
 
 using sdk::KidozSdk;
 
-constexpr const char* kChannel = "Kidoz";
+constexpr SDKDebug::ServiceName kChannel = SDKDebug::ServiceName::Kidoz;
 const char* const kInterstitial = AdData::TYPE_INTERSTITIAL;
 const char* const kVideo = AdData::TYPE_VIDEO;
 
@@ -29,7 +29,6 @@ void KidozWrapper::SetData(const AppConfigAdNetwork& data) {
 std::vector<std::string> KidozWrapper::GetVersions() { return {std::string("Kidoz SDK: ") + KidozSdk::VERSION}; }
 
 void KidozWrapper::Init() {
-    SdkDebugChannels::Register(kChannel);
     if (dev_id.empty() || token.empty()) {
         Line("No developer id or token, not initialized");
         return;

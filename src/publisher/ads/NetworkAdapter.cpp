@@ -5,13 +5,14 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "src/publisher/console/SdkDebugChannels.h"
+#include "src/publisher/console/SDKDebug.h"
 #include "src/publisher/privacy/PrivacySettings.h"
 
 namespace hairsalon {
 
-NetworkAdapter::NetworkAdapter(int id, std::string prefix, std::string channel, std::vector<std::string> served)
-    : prefix_(std::move(prefix)), channel_(std::move(channel)), served_(std::move(served)) {
+NetworkAdapter::NetworkAdapter(int id, std::string prefix, std::optional<SDKDebug::ServiceName> channel,
+                               std::vector<std::string> served)
+    : prefix_(std::move(prefix)), channel_(channel), served_(std::move(served)) {
     service_id = id;
 }
 
@@ -56,7 +57,9 @@ const std::string& NetworkAdapter::KeyInForce(const std::string& key, const std:
     return PrivacySettings::NetworkPrivacy().use_no_comp_keys ? key_no_comp : key;
 }
 
-void NetworkAdapter::Line(const std::string& text) const { SdkDebugChannels::Write(channel_, prefix_ + ": " + text); }
+void NetworkAdapter::Line(const std::string& text) const {
+    if (channel_) SDKDebug::Log(*channel_, prefix_ + ": " + text);
+}
 
 void NetworkAdapter::Rewarded() {
     // Nothing is watched before it opens: a reward before this show started is the last

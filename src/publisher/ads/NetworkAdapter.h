@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "src/publisher/ads/AdService.h"
+#include "src/publisher/console/SDKDebug.h"
 
 namespace hairsalon {
 
@@ -20,10 +21,12 @@ public:
     bool ShowAd(AdData& ad) final;
 
     bool Serves(const std::string& type) const;
-    const std::string& channel() const { return channel_; }
+    // The console channel of its lines; none for an adapter that writes none.
+    std::optional<SDKDebug::ServiceName> channel() const { return channel_; }
 
 protected:
-    NetworkAdapter(int id, std::string prefix, std::string channel, std::vector<std::string> served);
+    NetworkAdapter(int id, std::string prefix, std::optional<SDKDebug::ServiceName> channel,
+                   std::vector<std::string> served);
 
     // The network's own load and show of a unit it serves.
     virtual bool Load(AdData& ad, const AdPreferences* ad_load_preferences) = 0;
@@ -47,7 +50,7 @@ private:
 
     int last_show_id_ = 0;  // the show before the current one
     std::string prefix_;
-    std::string channel_;
+    std::optional<SDKDebug::ServiceName> channel_;
     std::vector<std::string> served_;
 };
 

@@ -3,13 +3,13 @@
 #include "engine/core/Log.h"
 #include "src/publisher/ads/PellimoAds.h"
 #include "src/publisher/config/AppConfig.h"
-#include "src/publisher/console/SdkDebugChannels.h"
+#include "src/publisher/console/SDKDebug.h"
 #include "src/publisher/storage/SavedData.h"
 
 namespace hairsalon {
 namespace {
 
-constexpr const char* kChannel = "PellimoAds";
+constexpr SDKDebug::ServiceName kChannel = SDKDebug::ServiceName::PellimoAds;
 
 bool IsTimeout(const PellimoAdsEvent& event) { return event.data.find("TIMEOUT_ERROR") != std::string::npos; }
 
@@ -24,7 +24,7 @@ PellimoWrapper::~PellimoWrapper() {
 }
 
 void PellimoWrapper::Init() {
-    SdkDebugChannels::Register(kChannel);
+    SDKDebug::InitDebugService(kChannel);
     PellimoAds::EnsureInstance();
     PellimoAds::InitNativeBridge();
     const AppConfigSettings& s = AppConfig::settings();

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "src/publisher/config/AppConfigAdNetwork.h"
-#include "src/publisher/console/SdkDebugChannels.h"
+#include "src/publisher/console/SDKDebug.h"
 
 namespace hairsalon {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using sdk::SAEvent;
 using sdk::SuperAwesomeSdk;
 
-constexpr const char* kChannel = "SuperAwesome";
+constexpr SDKDebug::ServiceName kChannel = SDKDebug::ServiceName::SuperAwesome;
 const char* const kInterstitial = AdData::TYPE_INTERSTITIAL;
 const char* const kVideo = AdData::TYPE_VIDEO;
 
@@ -43,7 +43,6 @@ sdk::SAPlayer& SuperAwesomeWrapper::PlayerFor(const std::string& type) {
 }
 
 void SuperAwesomeWrapper::Init() {
-    SdkDebugChannels::Register(kChannel);
     if (app_key.empty()) {
         Line("No app key, not initialized");
         return;

@@ -6,7 +6,7 @@
 namespace hairsalon {
 
 TestAdsWrapper::TestAdsWrapper()
-    : NetworkAdapter(SERVICE_TEST_ADS, "TestAds", "TestAds",
+    : NetworkAdapter(SERVICE_TEST_ADS, "TestAds", std::nullopt,
                      {AdData::TYPE_INTERSTITIAL, AdData::TYPE_INTERSTITIAL_VIDEO, AdData::TYPE_VIDEO}) {}
 
 TestAdsWrapper::~TestAdsWrapper() { TestAdsController::SetCloseHandler(nullptr); }

@@ -1,10 +1,10 @@
 #include "src/publisher/analytics/StatsTracker.h"
 
-#include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "src/publisher/analytics/ReportRequests.h"
 #include "src/publisher/config/AppConfig.h"
+#include "src/publisher/console/SDKDebug.h"
 #include "src/publisher/storage/SystemUtils.h"
 
 namespace hairsalon {
@@ -32,7 +32,7 @@ std::string StatsTracker::CompleteUrl(const std::string& url) {
 bool StatsTracker::CallUrl(const std::string& url) {
     if (!AppConfig::settings().ad_tracker_enabled) return false;
     const std::string complete = CompleteUrl(url);
-    engine::Log::Info("StatsTracker CallUrl (url: " + complete + ")");
+    SDKDebug::Log(SDKDebug::ServiceName::StatsTracker, "StatsTracker CallUrl (url: " + complete + ")");
     return ReportRequests::Send(CHANNEL, complete);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/ResetRegistry.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Device.h"
@@ -18,6 +19,8 @@
 #include "src/publisher/analytics/ScribbetWrapper.h"
 #include "src/publisher/analytics/SingularWrapper.h"
 #include "src/publisher/config/AppConfig.h"
+#include "src/publisher/console/DebugConsole.h"
+#include "src/publisher/console/SDKDebug.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/publisher/storage/SystemUtils.h"
 
@@ -60,6 +63,9 @@ void Pellimo::Awake() {
     node().AddComponent<FirebaseWrapper>();
     node().AddComponent<SingularWrapper>();
     StartServices();
+    // The developer console lives with the driver, for the run, where the game provides its look.
+    if (const engine::Template* console = engine::Resources::LoadTemplate(DebugConsole::TEMPLATE))
+        engine::Resources::Instantiate(*console, &node());
     // Every scene is a page of the web analytics.
     scene_handler_ = engine::SceneManager::AddLoadedHandler(
         [](engine::Scene& scene) { GoogleAnalytics::TrackPageview(scene.name()); });
@@ -86,6 +92,7 @@ void Pellimo::StartServices() {
     if (!pending_source_.empty()) ReportConfigSource(std::exchange(pending_source_, {}));
     fps_tracker_.Init();
     GoogleAnalytics::TrackPageview("Loader");
+    SDKDebug::InitDebugService(SDKDebug::ServiceName::StatsTracker);
 }
 
 void Pellimo::WireConfigListeners() {
