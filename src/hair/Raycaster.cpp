@@ -40,6 +40,11 @@ float Raycaster::SqrDistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 }
 
 void Raycaster::Update() {
+    // Every touch counts its own dragged points: the brush shares its pull out by them, and the
+    // other tools would otherwise leave their counts to weaken its next stroke.
+    if (Input::GetMouseButtonDown(0))
+        for (const auto& ref : HairStats::hairCreators)
+            if (HairCreator* hc = ref.get()) hc->numDraggedPoints = 0;
     HairBehaviourController* c = hbc.get();
     if (!mainCamera) mainCamera = engine::Camera::main();
     engine::Camera* cam = mainCamera.get();

@@ -291,6 +291,36 @@ TEST_F(StylingTest, ShortFlickInertiaIsStrongerThanALongStrokes) {
     EXPECT_GT(flick, stroke * 1.5f);
 }
 
+// A texture stroke counts dragged points too; the next press starts the count afresh, so the brush's
+// first stroke after it pulls as hard as on a strand no other tool touched.
+TEST_F(StylingTest, TheFirstBrushStrokeAfterAnotherToolPullsAtFullStrength) {
+    Node* worked = Strand(-2);
+    Node* fresh = Strand(2);
+    UiFrames(30);
+    actions->SetTextureAction(static_cast<int>(Action::texture1));
+    const Vec3 w = PointOf(worked, 8);
+    PressAt(w);
+    for (int i = 1; i <= 20; ++i) MoveToWorld(w + Vec3{0.02f * static_cast<float>(i % 2), 0, 0});
+    ReleaseAt(w);
+    ASSERT_GT(worked->GetComponent<HairCreator>()->numDraggedPoints, 20);
+    UiFrames(120);  // the strand settles again
+    actions->SetStandardAction(static_cast<int>(Action::brush));
+    // How far a stroke of a third of a second pulls point 8 towards the finger.
+    auto pull = [&](Node* s) {
+        const Vec3 p = PointOf(s, 8);
+        PressAt(p);
+        for (int i = 0; i < 20; ++i) MoveToWorld(p + Vec3{0.4f, 0, 0});
+        const float moved = PointOf(s, 8).x - p.x;
+        ReleaseAt(p + Vec3{0.4f, 0, 0});
+        UiFrames(120);
+        return moved;
+    };
+    const float afterTexture = pull(worked);
+    const float untouched = pull(fresh);
+    ASSERT_GT(untouched, 0.01f);
+    EXPECT_NEAR(afterTexture, untouched, untouched * 0.1f);
+}
+
 TEST_F(StylingTest, ShowerWashesVerticesUnderItButTintsOnlyStrandsRootedThere) {
     Node* under = Strand(0);
     Node* beside = Strand(2);
