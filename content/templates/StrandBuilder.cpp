@@ -1,6 +1,8 @@
 #include "content/templates/StrandBuilder.h"
 
 #include "content/art/HairTextures.h"
+#include "content/templates/ToolParticles.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -16,6 +18,35 @@ namespace content {
 
 using namespace hairsalon;
 
+namespace {
+
+// Points that carry sparkles; the grower plays those of these names, a new texture all of a strand's.
+constexpr const char* kSparklePoints[] = {"2", "4", "6", "8"};
+
+// "Bounce": a new texture makes the strand stretch and spring back (HairCreator sets the
+// trigger as the new picture fades in); `scale` is the strand's own.
+void AddBounce(engine::Animator& animator, float scale) {
+    auto clip = engine::AnimationClip::Create(std::string(HairCreator::bounce), 0.45f);
+    clip->AddTrack(engine::AnimatedProperty::LocalScale).keys = {{0, {scale, scale, 1}},
+                                                                 {0.12f, {scale * 1.06f, scale * 1.1f, 1}},
+                                                                 {0.26f, {scale * 0.98f, scale * 0.95f, 1}},
+                                                                 {0.45f, {scale, scale, 1}}};
+    animator.AddState("Idle");
+    animator.AddState(std::string(HairCreator::bounce), clip);
+    animator.AddTransition({"", std::string(HairCreator::bounce),
+                            {{engine::AnimatorCondition::Kind::Trigger, std::string(HairCreator::bounce)}}});
+    animator.AddTransition({std::string(HairCreator::bounce), "Idle", {}, true, 1.0f});
+}
+
+void AddSparkles(engine::Node& strand) {
+    engine::Node* root = strand.FindChild("Root");
+    for (engine::Node* p = root; p; p = p->childCount() > 0 ? p->GetChild(0) : nullptr)
+        for (const char* name : kSparklePoints)
+            if (p->name == name) AddStrandSparkles(*p);
+}
+
+}  // namespace
+
 engine::Node* BuildStrand(engine::Node& parent, const StrandSettings& s) {
     // Everything is wired before any component wakes, as a stored strand would be.
     engine::World::Batch batch;
@@ -25,7 +56,7 @@ engine::Node* BuildStrand(engine::Node& parent, const StrandSettings& s) {
     strand->AddComponent<engine::MeshFilter>();
     strand->AddComponent<engine::MeshRenderer>();
     strand->AddComponent<engine::SortingGroup>();
-    strand->AddComponent<engine::Animator>();
+    AddBounce(*strand->AddComponent<engine::Animator>(), s.scale);
 
     auto* creator = strand->AddComponent<HairCreator>();
     creator->shortMaterials = HairTextures::Materials(HairLength::Short);
@@ -44,6 +75,7 @@ engine::Node* BuildStrand(engine::Node& parent, const StrandSettings& s) {
     pathCreator->distanceBetweenAnchorPoints = s.spacing;
     pathCreator->CreatePath();
     strand->GetComponent<HairPointsPlacer>()->EnsureRoot();
+    AddSparkles(*strand);
 
     // The colours are part of the stored strand: a gradient from root to tip.
     creator->RecalculateCurrentPointsCount();

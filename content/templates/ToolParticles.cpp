@@ -28,6 +28,30 @@ engine::ParticleSystem* Burst(engine::Node& root, int count) {
 
 }  // namespace
 
+engine::ParticleSystem* AddStrandSparkles(engine::Node& point) {
+    auto* ps = point.AddComponent<engine::ParticleSystem>();
+    ps->SetSortingLayerName("Default");
+    ps->sortingOrder = 50;  // inside the strand's sorting group, over its ribbon
+    ps->texture = SoftDotTexture();
+    ps->main.loop = false;
+    ps->main.duration = 0.4f;
+    ps->main.playOnAwake = false;
+    ps->main.simulationSpace = engine::ParticleSimulationSpace::World;
+    ps->main.maxParticles = 8;
+    ps->main.startLifetime = {0.35f, 0.6f};
+    ps->main.startSpeed = {0.2f, 0.6f};
+    ps->main.startSize = {0.06f, 0.14f};
+    ps->main.startColor = {1, 1, 1, 1};
+    ps->main.startColor2 = {1, 0.93f, 0.6f, 1};
+    ps->emission.rateOverTime = 0;
+    ps->emission.bursts = {{0, 5}};
+    ps->shape.spread = 360;
+    ps->shape.size = {0.2f, 0.2f};
+    ps->overLifetime.endColor = {1, 1, 1, 0};
+    ps->overLifetime.endSize = 0.3f;
+    return ps;
+}
+
 void RegisterToolParticles() {
     // Snippets of hair: short streaks that tumble and fall.
     engine::Resources::RegisterTemplate("CuttingParticles1", [](engine::Node& root) {

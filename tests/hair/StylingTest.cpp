@@ -8,7 +8,11 @@
 #include "content/templates/HairTemplates.h"
 #include "content/templates/StrandBuilder.h"
 #include "content/templates/ToolParticles.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
+#include "engine/core/World.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -28,6 +32,7 @@
 #include "src/hair/Raycaster.h"
 #include "src/hair/ToolsIndicationManager.h"
 #include "src/presentation/DynamicAnimationsController.h"
+#include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
 #include "src/salon/state/Character.h"
 #include "src/salon/state/GameManager.h"
@@ -520,6 +525,24 @@ TEST_F(ScissorsGrowerTest, AStillFingerKeepsGrowingButNeverToTheLimitAndTheClass
     ReleaseAt(PointOf(s, 1));
 }
 
+// The grower sets off the sparkles on a strand it lengthens; they sit on points 2, 4, 6 and 8.
+TEST_F(ScissorsGrowerTest, GrowingAStrandMakesItSparkle) {
+    Node* s = Strand(0);
+    HairCreator* hc = s->GetComponent<HairCreator>();
+    UiFrames(3);
+    ASSERT_EQ(hc->sparkleSystems.size(), 4u);
+    for (const auto& ps : hc->sparkleSystems) EXPECT_FALSE(ps->isPlaying());
+    actions->SetStandardAction(static_cast<int>(Action::cut));
+    SweepOver(s, 10);
+    ReleaseAt(PointOf(s, 9));
+    actions->SetStandardAction(static_cast<int>(Action::grow));
+    Raycaster::raycastRadius = 0.6f;
+    PressAt(PointOf(s, 1));
+    UiFrames(3);
+    for (const auto& ps : hc->sparkleSystems) EXPECT_TRUE(ps->isPlaying()) << ps->node().name;
+    ReleaseAt(PointOf(s, 1));
+}
+
 // ---- colour spray, palette and textures ----
 
 TEST_F(StylingTest, PaintingReachesOnlyVerticesWithinTheSquaredBound) {
@@ -605,18 +628,46 @@ TEST_F(StylingTest, ThePalettePicksWhileItStillSlidesOnceItIsIn) {
 TEST_F(StylingTest, ATextureChangeFadesAndBouncesAgainEvenWithTheSameTexture) {
     Node* s = Strand(0);
     HairCreator* hc = s->GetComponent<HairCreator>();
+    // The tool's sound, where the salon keeps it.
+    Node* inAction = Node::Create("ToolInActions");
+    auto* texturer = Node::Create("TexturerInAction", inAction)->AddComponent<AudioSource>();
+    texturer->SetClip(AudioClip::Create("TexturerInAction", std::vector<float>(AudioClip::kSampleRate / 2, 0.5f)));
+    {
+        World::Batch batch;
+        auto* sounds = Node::Create("SoundsController")->AddComponent<hairsalon::SoundsController>();
+        sounds->toolInActionsSoundsParent = inAction;
+    }
     UiFrames(3);
+    ASSERT_FALSE(hc->particleSystems.empty());
+    const Vec3 rest = s->transform().localScale();
     const int texture = 3;
     actions->SetTextureAction(static_cast<int>(Action::texture1) + texture);
     for (int round = 0; round < 2; ++round) {
+        texturer->Stop();
+        for (const auto& ps : hc->particleSystems) ps->Stop(false, ParticleStopBehavior::StopEmittingAndClear);
         PressAt(PointOf(s, 6));
         MoveToWorld(PointOf(s, 6) + Vec3{0.05f, 0, 0});
         EXPECT_EQ(hc->chosenTextureType, texture);
         EXPECT_TRUE(hc->changed) << round;
+        // The strand's sparkles and the tool's sound start with the change.
+        int sparkling = 0;
+        for (const auto& ps : hc->particleSystems) sparkling += ps && ps->isPlaying() ? 1 : 0;
+        EXPECT_EQ(sparkling, static_cast<int>(hc->particleSystems.size())) << round;
+        EXPECT_TRUE(texturer->isPlaying()) << round;
         ReleaseAt(PointOf(s, 6));
         UiFrames(25);
         EXPECT_LT(Tint(s).a, 100) << "faded out, round " << round;
-        UiFrames(90);
+        // The new picture fades in with the bounce: the strand stretches and springs back.
+        float stretched = 0;
+        bool bounced = false;
+        for (int f = 0; f < 90; ++f) {
+            UiFrames(1);
+            bounced |= hc->hairAnimator && hc->hairAnimator->IsInState(HairCreator::bounce);
+            stretched = std::max(stretched, s->transform().localScale().y / rest.y);
+        }
+        EXPECT_TRUE(bounced) << round;
+        EXPECT_GT(stretched, 1.05f) << round;
+        EXPECT_EQ(s->transform().localScale(), rest) << round;
         EXPECT_FALSE(hc->changed);
         EXPECT_EQ(s->GetComponent<MeshRenderer>()->sharedMaterial()->mainTexture,
                   hc->materials[static_cast<size_t>(hc->chosenTextureLength)][texture]->mainTexture);
