@@ -189,8 +189,11 @@ public:
     // The strand's length class and the material of that class and its texture type; the
     // strand's tint is kept.
     static void ChangeHairMaterial(HairCreator& hc, int lengthClass);
-    // Bends every node from `node` down (the tip and "FirstPoint" nodes excepted) towards 15 degrees.
+    // Curls the chain from `node` down (the tip and "FirstPoint" nodes excepted) a little: each node
+    // bends towards its share of GROWN_CURL_DEGREES, so the whole strand curls by about that much.
     static void RotateHair(engine::Node& node);
+    // Degrees a grown strand curls over its whole length.
+    static constexpr float GROWN_CURL_DEGREES = 15;
     void SetCuttingParticlesOrder(int order);
     // Length classes (0 short, 1 medium, 2 long) of a strand of `points` ribbon points out of
     // `initial`, after growing and after cutting; the borders fall on different sides.

@@ -19,12 +19,19 @@ int HairBehaviourController::GrowLengthClass(int points, int initial) {
 }
 
 void HairBehaviourController::RotateHair(Node& node) {
+    // Each bend adds to the ones above it: a whole share per node would curl the strand round
+    // on itself (15 degrees on each of a dozen nodes), up and off the screen.
+    int bends = 0;
+    for (Node* n = &node; n && n->childCount() > 0; n = n->GetChild(0))
+        if (n->tag != "FirstPoint") ++bends;
+    if (bends == 0) return;
+    const float share = GROWN_CURL_DEGREES / static_cast<float>(bends);
     const float step = Clamp01(Time::deltaTime());
     for (Node* n = &node; n && n->childCount() > 0; n = n->GetChild(0)) {
         if (n->tag == "FirstPoint") continue;
         float angle = n->transform().localEulerAngles().z;
         if (angle > 180) angle -= 360;
-        n->transform().SetLocalEulerAngles({0, 0, angle + (15 - angle) * step});
+        n->transform().SetLocalEulerAngles({0, 0, angle + (share - angle) * step});
     }
 }
 
@@ -36,6 +43,7 @@ void HairBehaviourController::GrowStrand(HairCreator& hc) {
     const float g = Time::deltaTime() * hairGrowingSpeed;
     Node* root = hc.node().childCount() > 0 ? hc.node().GetChild(0) : nullptr;
     const Vec3 rootAt = root ? root->transform().position() : hc.node().transform().position();
+    bool grew = false;
     for (Node* n = root; n; n = n->childCount() > 0 ? n->GetChild(0) : nullptr) {
         const Vec3 s = n->transform().localScale();
         // A factor whose next step would reach the limit stays where it is.
@@ -46,7 +54,11 @@ void HairBehaviourController::GrowStrand(HairCreator& hc) {
         }
         n->transform().SetLocalScale({s.x + g, s.y + g, s.z + g});
         ColorScalpAround(rootAt);
-        RotateHair(*n);
+        grew = true;
+    }
+    // Once per strand and frame, from the root: the curl and the sparkles of a strand that grew.
+    if (grew) {
+        if (root) RotateHair(*root);
         for (const auto& ref : hc.sparkleSystems)
             if (engine::ParticleSystem* ps = ref.get()) ps->Play(false);
     }
@@ -66,8 +78,10 @@ void HairBehaviourController::GrowHair() {
             soundPlayed = true;
         }
     }
-    FreezeRotation(true);
+    // Frozen only while the finger grows the hair: once it lets go the grown hair hangs again
+    // under gravity (the controller frees the rotations on release).
     if (Input::GetMouseButton(0) && canAct) {
+        FreezeRotation(true);
         for (int p : picked.points()) {
             HairCreator* hc = HairPointIndex::StrandOf(p);
             // Each strand grows once per frame, however many of its points are picked.
