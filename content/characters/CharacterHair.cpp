@@ -63,8 +63,9 @@ TexturePtr ScalpTexture(const CharacterLook& l) {
     const ScalpBox b = BoxOf(l);
     const int w = static_cast<int>(b.width * kPixelsPerUnit), h = static_cast<int>(b.height * kPixelsPerUnit);
     Canvas cv(w, h);
-    // Lighter than the hair, so dye painted on the vertices shows its own colour.
-    const Color32 base = Color32::Lerp({255, 255, 255, 255}, l.hairColor, 0.55f);
+    // White: the scalp's colour is all in its vertices (the hair's own on a clean head, or a dye),
+    // so washing and growing, which paint it back to the hair's colour, leave a clean head as it is.
+    const Color32 base{255, 255, 255, 255};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Vec2 p{b.left + (x + 0.5f) / kPixelsPerUnit, b.bottom + (y + 0.5f) / kPixelsPerUnit};

@@ -21,6 +21,7 @@
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairLayerSwitcher.h"
 #include "src/hair/HairPointsPlacer.h"
+#include "src/hair/ScalpMeshCreator.h"
 #include "src/salon/state/DataManager.h"
 #include "src/salon/state/GameManager.h"
 
@@ -228,13 +229,16 @@ void HairStats::LoadData(const std::optional<HairData>& hair, const std::optiona
         // Scalp colours: one per mesh vertex, whatever the record holds.
         engine::MeshFilter* scalpHolder = hairScalp.get();
         std::vector<engine::Color32>& scalpColors = HairBehaviourController::scalpColors;
-        scalpColors = scalp->colors;
+        const engine::Color32 clean =
+            scalpHolder ? ScalpMeshCreator::CleanColorOf(scalpHolder->node()) : engine::Color32{255, 255, 255, 255};
+        scalpColors.clear();
+        for (engine::Color32 c : scalp->colors) scalpColors.push_back(ScalpMeshCreator::FromRecord(c, clean));
         if (scalpHolder && scalpHolder->mesh) {
             const size_t vertices = static_cast<size_t>(scalpHolder->mesh->vertexCount());
             if (scalpColors.size() != vertices) {
                 mismatches.push_back(std::to_string(scalp->colors.size()) + " scalp colours for " +
                                      std::to_string(vertices) + " vertices");
-                scalpColors.resize(vertices, engine::Color32{255, 255, 255, 255});
+                scalpColors.resize(vertices, clean);
             }
             scalpHolder->mesh->SetColors(scalpColors);
         }

@@ -10,8 +10,22 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/hair/HairBehaviourController.h"
+#include "src/salon/state/Character.h"
 
 namespace hairsalon {
+
+namespace {
+constexpr engine::Color32 kWhite{255, 255, 255, 255};
+}
+
+engine::Color32 ScalpMeshCreator::CleanColorOf(const engine::Node& scalp) {
+    const Character* character = scalp.GetComponentInParent<Character>();
+    return character ? character->defaultHairColor : kWhite;
+}
+
+engine::Color32 ScalpMeshCreator::FromRecord(engine::Color32 saved, engine::Color32 clean) {
+    return saved == kWhite ? clean : saved;
+}
 
 void ScalpMeshCreator::OnEnable() {
     auto* spriteRenderer = GetComponent<engine::SpriteRenderer>();
@@ -36,7 +50,7 @@ void ScalpMeshCreator::OnEnable() {
 
     spriteRenderer->color = {0, 0, 0, 0};
 
-    HairBehaviourController::scalpColors.assign(vertices.size(), engine::Color32{255, 255, 255, 255});
+    HairBehaviourController::scalpColors.assign(vertices.size(), CleanColorOf(node()));
     mesh.SetColors(HairBehaviourController::scalpColors);
 }
 

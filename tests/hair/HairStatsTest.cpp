@@ -193,9 +193,9 @@ TEST_F(HairStatsTest, FindsTheHeadPartsAndRegistersEveryStrandAndPoint) {
     // The strand driven by its second point keeps its first point from turning.
     EXPECT_TRUE(HairStats::pointsRb[2 * 5 + 1]->freezeRotation());
     EXPECT_FALSE(HairStats::pointsRb[1]->freezeRotation());
-    // The scalp mesh is the sprite's grid, all white, and the sprite no longer shows.
+    // The scalp mesh is the sprite's grid, all the hair's own colour, and the sprite no longer shows.
     EXPECT_EQ(ScalpMesh().vertexCount(), 25);
-    EXPECT_EQ(HairBehaviourController::scalpColors, std::vector<Color32>(25, Color32{255, 255, 255, 255}));
+    EXPECT_EQ(HairBehaviourController::scalpColors, std::vector<Color32>(25, Color32{200, 100, 50, 255}));
     EXPECT_EQ(HairStats::hairScalp->GetComponent<engine::SpriteRenderer>()->color.a, 0.0f);
 }
 

@@ -29,9 +29,10 @@ constexpr Box kFace{575, 245, 705, 335};
 // Below her cheeks the hair hangs to her shoulders; the scissors sweep across above that.
 constexpr Box kLower{520, 350, 760, 440};
 
-// Hair pixels: her honey-caramel (and its wet and dry tints) is red well over green
-// over blue; the lilac fur, the pink chair, the gold frame and the bottles are not.
-bool IsHair(const uint8_t* p) { return p[0] > 60 && p[0] > p[1] + 55 && p[1] > p[2] + 30; }
+// Hair pixels: her honey-caramel is red well over green over blue, by ratios, which its wet
+// and dry tints (multiplied in) keep; the lilac fur, the pink chair, the gold frame and the
+// bottles are not.
+bool IsHair(const uint8_t* p) { return p[0] > 60 && 10 * p[0] > 13 * p[1] && 10 * p[1] > 15 * p[2]; }
 
 struct HairStats {
     int count = 0;
