@@ -2,6 +2,7 @@
 // RecordValues: how engine values inside saved records read and write as JSON.
 //   Color32  {"r":255,"g":128,"b":0,"a":255}   channels 0..255; out-of-range numbers clamp
 //   Vec3     {"x":0.5,"y":1,"z":0}             floats in their shortest form, never NaN or infinity
+//   Vec2     {"x":0.5,"y":1}                   the same, in the plane
 // A missing, null or non-number member keeps the value's default (alpha 255, coordinates 0);
 // an entry that is not an object at all reads as the default value. Like numbers (Record.h),
 // these never make a record unreadable.
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Color32.h"
+#include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
 #include "src/records/Record.h"
 
@@ -71,11 +73,28 @@ struct ValueIo<engine::Vec3> {
     static engine::Vec3 EntryDefault(const Range&) { return {}; }
 };
 
+template <>
+struct ValueIo<engine::Vec2> {
+    using Axes = ObjectValueIo<engine::Vec2, float, 2>;
+    static constexpr std::pair<const char*, float engine::Vec2::*> kAxes[2] = {{"x", &engine::Vec2::x},
+                                                                               {"y", &engine::Vec2::y}};
+    template <class J>
+    static void Read(const J& j, engine::Vec2& out, const Range&, Adjustments& a) {
+        Axes::Read(j, out, kAxes, a);
+    }
+    template <class J>
+    static J Write(const engine::Vec2& v, const engine::Vec2&, const Range&, Adjustments& a) {
+        return Axes::template Write<J>(v, kAxes, a);
+    }
+    static engine::Vec2 EntryDefault(const Range&) { return {}; }
+};
+
 }  // namespace hairsalon::record_detail
 
 // The same rules for these values outside records.
 template <class Value>
-    requires std::same_as<Value, engine::Color32> || std::same_as<Value, engine::Vec3>
+    requires std::same_as<Value, engine::Color32> || std::same_as<Value, engine::Vec3> ||
+             std::same_as<Value, engine::Vec2>
 struct nlohmann::adl_serializer<Value, void> {
     template <class J>
     static void to_json(J& j, const Value& v) {
