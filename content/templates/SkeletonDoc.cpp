@@ -1,5 +1,6 @@
 #include "content/templates/SkeletonDoc.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Resources.h"
@@ -63,13 +64,38 @@ AnimJson& AnimJson::Bone(const char* bone, const char* kind, const std::vector<B
     return *this;
 }
 
+AnimJson& AnimJson::Spin(const char* bone, float from, float to, float duration) {
+    json& arr = doc_["bones"][bone]["rotate"];
+    arr.push_back({{"time", 0}, {"value", from}, {"curve", "linear"}});
+    arr.push_back({{"time", duration}, {"value", to}, {"curve", "linear"}});
+    return *this;
+}
+
+AnimJson& AnimJson::Event(const char* name, float time) {
+    json& arr = doc_["events"];
+    if (!arr.is_array()) arr = json::array();
+    json key = {{"time", time}, {"name", name}};
+    // Keys in rising time order, whatever order they were added in.
+    auto at = std::find_if(arr.begin(), arr.end(), [time](const json& k) { return k["time"].get<float>() > time; });
+    arr.insert(at, std::move(key));
+    return *this;
+}
+
 AnimJson& AnimJson::Picture(const char* slot, std::initializer_list<PictureKey> keys) {
+    return Picture(slot, std::vector<PictureKey>(keys));
+}
+
+AnimJson& AnimJson::Picture(const char* slot, const std::vector<PictureKey>& keys) {
     json& arr = doc_["slots"][slot]["attachment"];
     for (const PictureKey& k : keys) arr.push_back({{"time", k.time}, {"name", k.name ? json(k.name) : json(nullptr)}});
     return *this;
 }
 
 AnimJson& AnimJson::Tint(const char* slot, std::initializer_list<ColorKey> keys) {
+    return Tint(slot, std::vector<ColorKey>(keys));
+}
+
+AnimJson& AnimJson::Tint(const char* slot, const std::vector<ColorKey>& keys) {
     json& arr = doc_["slots"][slot]["color"];
     for (const ColorKey& k : keys) arr.push_back({{"time", k.time}, {"color", k.color}});
     return *this;

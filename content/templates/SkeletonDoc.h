@@ -44,8 +44,14 @@ public:
     AnimJson& Scale(const char* bone, const std::vector<BoneKey>& keys);
     // The same rotation on two bones, mirrored: `right` gets the values, `left` their negatives.
     AnimJson& RotateMirrored(const char* right, const char* left, const std::vector<BoneKey>& keys);
+    // A steady turn from `from` to `to` degrees over the keys' times (no easing), for loops.
+    AnimJson& Spin(const char* bone, float from, float to, float duration);
     AnimJson& Picture(const char* slot, std::initializer_list<PictureKey> keys);
+    AnimJson& Picture(const char* slot, const std::vector<PictureKey>& keys);
+    // Fires the document's event `name` at `time` (the document lists it under "events").
+    AnimJson& Event(const char* name, float time);
     AnimJson& Tint(const char* slot, std::initializer_list<ColorKey> keys);
+    AnimJson& Tint(const char* slot, const std::vector<ColorKey>& keys);
     nlohmann::json Take() { return std::move(doc_); }
 
 private:

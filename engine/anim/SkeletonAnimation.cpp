@@ -4,6 +4,7 @@
 
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonJson.h"
+#include "engine/anim/SkeletonSlotGraphic.h"
 #include "engine/anim/SkeletonSlotRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -29,12 +30,23 @@ bool SkeletonAnimation::Initialize() {
         for (const SkinData::Entry& e : skin.entries)
             most[static_cast<size_t>(e.slot)] =
                 std::max(most[static_cast<size_t>(e.slot)], data->attachments[static_cast<size_t>(e.attachment)].vertices.size());
-    for (size_t i = 0; i < data->slots.size(); ++i) {
-        const SlotData& s = data->slots[i];
-        Node* slotNode = Node::Create(s.name, &node());
-        auto* r = slotNode->AddComponent<SkeletonSlotRenderer>(this, static_cast<int>(i), most[i]);
-        r->SetSortingLayerName(settings_.sortingLayer);
-        r->sortingOrder = settings_.sortingOrder + s.order;
+    if (settings_.inCanvas) {
+        // A canvas draws siblings in order, so the slot nodes are made in the slots' order.
+        std::vector<size_t> byOrder(data->slots.size());
+        for (size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = i;
+        std::stable_sort(byOrder.begin(), byOrder.end(),
+                         [&](size_t a, size_t b) { return data->slots[a].order < data->slots[b].order; });
+        for (size_t i : byOrder)
+            Node::Create(data->slots[i].name, &node())
+                ->AddComponent<SkeletonSlotGraphic>(this, static_cast<int>(i), most[i]);
+    } else {
+        for (size_t i = 0; i < data->slots.size(); ++i) {
+            const SlotData& s = data->slots[i];
+            Node* slotNode = Node::Create(s.name, &node());
+            auto* r = slotNode->AddComponent<SkeletonSlotRenderer>(this, static_cast<int>(i), most[i]);
+            r->SetSortingLayerName(settings_.sortingLayer);
+            r->sortingOrder = settings_.sortingOrder + s.order;
+        }
     }
     Pose();
     return true;

@@ -36,6 +36,9 @@ public:
         // Seconds over which an animation fades in over the one it replaces, on every
         // track (AnimationState::SetMixDuration changes one track's); 0 switches at once.
         float mixDuration = DEFAULT_MIX_DURATION;
+        // Drawn in the canvas above the node (UI, skeleton units are reference pixels) instead of
+        // by the cameras; the slots then draw in their order as siblings (SkeletonSlotGraphic).
+        bool inCanvas = false;
     };
 
 
