@@ -20,8 +20,9 @@ TEST_F(CleanScalpTest, WashingAndGrowingLeaveACleanScalpAsItWas) {
         << "see " << root << "/scalp.log";
     auto before = Shot("scalp_before.png"), washed = Shot("scalp_washed.png"), grown = Shot("scalp_grown.png");
     ASSERT_TRUE(before && washed && grown);
-    // The band of scalp above her hair's roots, under the ears.
-    const ScreenBox cap{580, 163, 700, 180};
-    EXPECT_LT(ChangedShare(*before, *washed, cap), 0.1) << "washing changed the colour of a clean scalp";
-    EXPECT_LT(ChangedShare(*before, *grown, cap), 0.1) << "growing changed the colour of a clean scalp";
+    // The middle of the scalp above her hair's roots, under the ears: only scalp in every shot,
+    // however her head sways (a wider band caught its edge moving over the mirror).
+    const ScreenBox cap{610, 166, 670, 184};
+    EXPECT_LT(ChangedShare(*before, *washed, cap), 0.05) << "washing changed the colour of a clean scalp";
+    EXPECT_LT(ChangedShare(*before, *grown, cap), 0.05) << "growing changed the colour of a clean scalp";
 }
