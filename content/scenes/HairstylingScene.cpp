@@ -10,8 +10,10 @@
 #include "content/props/VendingMachineProp.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
+#include "content/scenes/HairstyleAuthoring.h"
 #include "content/scenes/HairstylingSceneTuning.h"
 #include "content/scenes/SalonStyling.h"
+#include "content/scenes/SalonWish.h"
 #include "content/scenes/SalonThemes.h"
 #include "content/sounds/SoundLayout.h"
 #include "content/ui/SlideTweens.h"
@@ -26,6 +28,7 @@
 #include "src/hair/HairStats.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
+#include "src/salon/HairstylePreparationController.h"
 #include "src/salon/player/PlayerControllerWrapper.h"
 #include "src/salon/state/GameManager.h"
 
@@ -57,6 +60,7 @@ void BuildCustomer(engine::Scene& scene) {
         scene, t::kCharacterPosition, hairsalon::GameManager::selectedCharacterName, stats);
     // The styling tools move the hair here.
     loader->pullStrength = 0;
+    BuildJudging(scene);
     // What the dress-up mode calls to change her outfit.
     scene.CreateNode("DressUpController")->AddComponent<hairsalon::DressUpController>();
 }
@@ -119,6 +123,7 @@ void BuildInterface(engine::Scene& scene) {
     UiButton(canvas, "GalleryButton", {1, 1}, {-ui::kMargin, -ui::kMargin}, ui::kButton, ui::kBlue, Icon::Gallery,
              GoTo("GalleryScene"));
     BuildToolBar(scene, canvas);
+    BuildWishAndWinScreen(scene, canvas);
 }
 
 void BuildSingletonsAndSounds(engine::Scene& scene) {
@@ -132,6 +137,10 @@ void RegisterHairstylingScene() {
     engine::SceneManager::RegisterStaged("HairstylingScene",
                                          {BuildSingletonsAndSounds, BuildRoom, BuildProps, BuildCustomer, BuildStyling,
                                           BuildInterface});
+    // The authoring copy: the same salon, so examples are captured where they are judged.
+    engine::SceneManager::RegisterStaged(hairsalon::HairstylePreparationController::AUTHORING_SALON,
+                                         {BuildSingletonsAndSounds, BuildRoom, BuildProps, BuildCustomer, BuildStyling,
+                                          BuildInterface, BuildHairstyleAuthoring});
 }
 
 }  // namespace content

@@ -266,6 +266,14 @@ void BuildWinScreen(Node* canvas, hairsalon::HairstyleWishController& c) {
     });
 }
 
+// The button named `name` anywhere under `root`.
+engine::Button* FindButton(Node* root, const std::string& name) {
+    if (root->name == name) return root->GetComponent<engine::Button>();
+    for (int i = 0; i < root->childCount(); ++i)
+        if (engine::Button* b = FindButton(root->GetChild(i), name)) return b;
+    return nullptr;
+}
+
 }  // namespace
 
 void BuildJudging(engine::Scene& scene) {
@@ -291,6 +299,11 @@ void BuildWishAndWinScreen(engine::Scene& scene, Node* canvas) {
                  if (auto* x = controller.get()) x->PrepareWinScreen();
              });
     BuildWishCard(canvas, globalParent, *c);
+    // Opening another tool bar puts an open card back on the table: the texture bar reaches under it.
+    for (const char* tab : {"StandardTools", "TextureTools", "ShampooTools"})
+        if (engine::Button* b = FindButton(canvas, tab)) b->AddListener([controller] {
+                if (auto* x = controller.get()) x->CloseWishCard();
+            });
     // The global parent comes after the table, so a card lifted into it draws above.
     globalParent->SetSiblingIndex(canvas->childCount() - 1);
     BuildWinScreen(canvas, *c);

@@ -1,5 +1,6 @@
 // Every character's packaged default hair fits her template, so a new player's first visit
-// restores exactly her strands, points and colours (her own hair, not a neighbour's).
+// restores exactly her strands, points and colours (her own hair, not a neighbour's), and her
+// wishes' example hairstyles fit that hair.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,8 @@
 #include "src/hair/HairData.h"
 #include "src/hair/HairStats.h"
 #include "src/hair/ScalpData.h"
+#include "src/salon/HairstyleStats.h"
+#include "src/salon/HairstyleStatsGatherer.h"
 #include "src/salon/state/CharacterRoster.h"
 #include "src/salon/state/DataManager.h"
 #include "support/FrameDriver.h"
@@ -53,6 +56,16 @@ TEST_F(PackagedHairTest, EveryCharactersDefaultHairFitsHerTemplate) {
         bool ownColour = false;
         for (const engine::Color32& c : hair->colors) ownColour = ownColour || c == natural;
         EXPECT_TRUE(ownColour) << name;
+        // Her wishes' examples are judged point by point against this hair: as many points.
+        HairstyleStats front;
+        stats->node().AddComponent<HairstyleStatsGatherer>()->CollectAllHairstyleStats(front, 0, 1, 0, 1);
+        for (const char* wish : {"HairstyleData1", "HairstyleData2"}) {
+            const auto example = DataManager::LoadData<HairstyleStats>(name + wish);
+            ASSERT_TRUE(example) << name << wish << ": run tools/author-hairstyles";
+            EXPECT_EQ(example->pointsPositions.size(), front.pointsPositions.size())
+                << name << wish << ": run tools/author-hairstyles";
+            EXPECT_EQ(example->textures.size(), front.textures.size()) << name << wish;
+        }
         engine::Destroy(parent);
         engine::Destroy(&stats->node());
         testing_support::StepFrame();
