@@ -106,6 +106,28 @@ void Sparkle(Painter& p, double cx, double cy) {
     }
 }
 
+// The outline of `word` in bold, centred on (cx, cy), at `size` or smaller to fit `maxWidth`.
+void WordPath(Painter& p, const std::string& word, double cx, double cy, double& size, double maxWidth) {
+    cairo_t* c = p.cr();
+    cairo_save(c);
+    cairo_select_font_face(c, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(c, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(c, word.c_str(), &e);
+    if (e.width > maxWidth) {
+        size *= maxWidth / e.width;
+        cairo_set_font_size(c, size);
+        cairo_text_extents(c, word.c_str(), &e);
+    }
+    // The painter's y points up and text is laid out with y down: the glyphs' middle, at
+    // y_bearing + height / 2 below the baseline, goes on cy.
+    cairo_translate(c, cx - e.width / 2 - e.x_bearing, cy + e.y_bearing + e.height / 2);
+    cairo_scale(c, 1, -1);
+    cairo_new_path(c);
+    cairo_text_path(c, word.c_str());
+    cairo_restore(c);
+}
+
 // A ribbon with an outlined word on it.
 void Banner(Painter& p, double cx, double cy, const std::string& word, Color32 ribbon) {
     const double w = p.width(), h = p.height();
@@ -125,30 +147,10 @@ void Banner(Painter& p, double cx, double cy, const std::string& word, Color32 r
     p.RoundedRectPath(cx - w * 0.4, cy - h * 0.3, cx + w * 0.4, cy + h * 0.3, h * 0.22);
     p.FillOutlined(ribbon, Shade(ribbon, 0.7f), 7);
 
-    cairo_save(c);
-    cairo_select_font_face(c, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     double size = h * 0.42;
-    cairo_set_font_size(c, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(c, word.c_str(), &e);
-    if (e.width > w * 0.72) {
-        size *= w * 0.72 / e.width;
-        cairo_set_font_size(c, size);
-        cairo_text_extents(c, word.c_str(), &e);
-    }
-    // The painter's y points up; text is laid out with y down.
-    cairo_translate(c, cx - e.width / 2 - e.x_bearing, cy - (e.height / 2 + e.y_bearing));
-    cairo_scale(c, 1, -1);
-    cairo_new_path(c);
-    cairo_text_path(c, word.c_str());
-    cairo_restore(c);
+    WordPath(p, word, cx, cy, size, w * 0.72);
     p.FillOutlined({255, 255, 255, 255}, Shade(ribbon, 0.55f), size * 0.16);
-    cairo_save(c);
-    cairo_translate(c, cx - e.width / 2 - e.x_bearing, cy - (e.height / 2 + e.y_bearing));
-    cairo_scale(c, 1, -1);
-    cairo_new_path(c);
-    cairo_text_path(c, word.c_str());
-    cairo_restore(c);
+    WordPath(p, word, cx, cy, size, w * 0.72);
     p.Fill({255, 255, 255, 255});
 }
 
