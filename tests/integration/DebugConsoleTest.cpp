@@ -418,6 +418,29 @@ TEST_F(DebugConsoleTest, TheLogsButtonOpensThenPausesAndTheListKeepsItsLimit) {
     EXPECT_EQ(LogEntry::instances().back()->short_text, "line 99999");
 }
 
+TEST_F(DebugConsoleTest, TheLogRowsScrollWithAFinger) {
+    if (!DevKey()) GTEST_SKIP() << "this build names its own console key";
+    Unlock();
+    Click("ShowLogsContent");
+    for (int i = 0; i < 60; ++i) engine::Log::Info("row " + std::to_string(i));
+    StepFrames(3);
+    engine::RectTransform* rows = panel().content_logs->transform_content_list.get();
+    engine::RectTransform* view = rows->node().parent()->GetComponent<engine::RectTransform>();
+    ASSERT_GT(rows->size().y, 2 * view->size().y);
+    // The newest rows at the bottom; a finger pulling down brings the older ones into view.
+    const float start = rows->anchoredPosition().y;
+    const Vec2 from = Centre(&view->node());
+    engine::Input::QueuePointerDown(from);
+    StepFrame();
+    for (int i = 1; i <= 10; ++i) {
+        engine::Input::QueuePointerMove({from.x, from.y - 25.0f * static_cast<float>(i)});
+        StepFrame();
+    }
+    engine::Input::QueuePointerUp({from.x, from.y - 250});
+    StepFrames(60);
+    EXPECT_LT(rows->anchoredPosition().y, start - 200) << "start " << start;
+}
+
 TEST_F(DebugConsoleTest, SaveLogsWritesEveryRowToTheMinutesFileReplacingIt) {
     if (!DevKey()) GTEST_SKIP() << "this build names its own console key";
     engine::Device::SetClock(std::chrono::system_clock::now());  // both saves in one minute
