@@ -43,10 +43,11 @@ inline constexpr float kChannelRowHeight = 130;
 inline constexpr engine::Vec2 kRowButtonSize{260, 100};
 inline constexpr float kRowSpacing = 6;
 inline constexpr float kRowInset = 14;
-// Rows kept per page (the logs and SDK lines pages take a little more than the default 50).
+// Rows kept per page. Every shown row costs the UI's layout and drawing each frame, so the
+// lists keep the default 50.
 inline constexpr int kVersionRows = 50;
-inline constexpr int kLogRows = 100;
-inline constexpr int kSdkLogRows = 100;
+inline constexpr int kLogRows = 50;
+inline constexpr int kSdkLogRows = 50;
 
 inline constexpr engine::Color32 kCard{255, 252, 246, 255};
 inline constexpr engine::Color32 kInk{92, 60, 110, 255};
