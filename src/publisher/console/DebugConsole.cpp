@@ -68,6 +68,8 @@ DebugConsole::~DebugConsole() {
 }
 
 void DebugConsole::Start() {
+    // The application's identifier is fixed for the run: read once, not every frame.
+    bundle_id_ = SystemUtils::GetBundleID();
     if (engine::InputField* field = input_field.get()) {
         engine::Ref<DebugConsole> self(this);
         field->onEndEdit.AddListener([self](const std::string& entered) {
@@ -100,7 +102,7 @@ void DebugConsole::Update() {
 void DebugConsole::UpdateGameInfo() {
     engine::Text* label = txtGameInfo.get();
     if (!label) return;
-    game_info_.assign("Game ID: ").append(SystemUtils::GetBundleID());
+    game_info_.assign("Game ID: ").append(bundle_id_);
     game_info_.append("\nScene ID: ").append(engine::SceneManager::ActiveScene().name());
     game_info_.append("\nFPS: ");
     const float dt = engine::Time::deltaTime();

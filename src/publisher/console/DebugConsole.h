@@ -76,6 +76,7 @@ private:
     int log_listener_ = 0;
     std::thread::id main_thread_;
     std::string game_info_;
+    std::string bundle_id_;
 };
 
 }  // namespace hairsalon
