@@ -360,6 +360,29 @@ TEST_F(DataManagerTest, WhatMakingTheTextReportsIsLoggedOnceTheSaveIsDone) {
     EXPECT_FALSE(elsewhere);
 }
 
+// The text is made on the writer's thread now, so a record it cannot be made of (a name that
+// is not UTF-8) must still count as a failed save, the saved one kept.
+TEST_F(DataManagerTest, ARecordWhoseTextCannotBeMadeIsAFailedSaveAndTheSavedOneStays) {
+    Player p;
+    p.coins = 7;
+    DataManager::SaveData("k", p);
+    DataManager::Flush();
+    const int failed = FileSystem::failedWrites();
+    std::vector<std::string> errors;
+    const int listener = engine::Log::AddListener([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    p.coins = 8;
+    p.name = "\xff\xfe";
+    DataManager::SaveData("k", p);
+    DataManager::Flush();
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(FileSystem::failedWrites(), failed + 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("its text could not be made"), std::string::npos) << errors[0];
+    EXPECT_EQ(DataManager::LoadData<Player>("k")->coins, 7);
+}
+
 TEST_F(DataManagerTest, FailingWritesAreLoggedAsErrorsAndCounted) {
     FileSystem::CreateDirectory(data);
     FileSystem::WriteText(data + "/Data", "a file where the folder should be");

@@ -193,9 +193,13 @@ void DataManager::SaveText(const std::string& typeName, const std::string& key, 
     engine::FileWriter::Job write = [folder = SavedFolder(typeName), path, makeText = std::move(makeText), reports]() -> std::string {
         try {
             std::string bytes;
-            {
+            try {
                 RecordReportCollector collect(*reports);  // this thread does not log
                 bytes = StringEnvelope::Encode(RecordChecksum::Seal(makeText()));
+            } catch (const std::exception& e) {
+                // No file was touched, but the record is not kept: a failed write all the same.
+                FileSystem::CountFailedWrite();
+                return std::string("DataManager: cannot save ") + path + ": its text could not be made: " + e.what();
             }
             FileSystem::CreateDirectory(folder);
             // A crash or a full disk mid-save keeps the previous record instead of a cut-off one,
