@@ -66,6 +66,11 @@ TEST_F(PackagedHairTest, EveryCharactersDefaultHairFitsHerTemplate) {
                 << name << wish << ": run tools/author-hairstyles";
             EXPECT_EQ(example->textures.size(), front.textures.size()) << name << wish;
         }
+        // Saved with every colour at its longest, her record stays far below the size at which
+        // a saved record is set aside unread.
+        HairData longest = *hair;
+        for (engine::Color32& c : longest.colors) c = engine::Color32(255, 255, 255, 255);
+        EXPECT_LE(10 * static_cast<long long>(ToJsonText(longest).size()), DataManager::MAX_LOAD_BYTES) << name;
         engine::Destroy(parent);
         engine::Destroy(&stats->node());
         testing_support::StepFrame();

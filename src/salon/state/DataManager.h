@@ -43,8 +43,9 @@ public:
     static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
     static constexpr int MAX_CORRUPT_COPIES = 10;
     static constexpr const char* OVERSIZED_SUFFIX = ".oversized";
-    // Ten times and more the largest real record (a character's hair, about 160 KB).
-    static constexpr long long MAX_LOAD_BYTES = 2 << 20;
+    // Ten times and more the largest real record (the fullest head's hair, about 250 KB and
+    // under 270 KB with every colour at its longest).
+    static constexpr long long MAX_LOAD_BYTES = 4 << 20;
 
     // Writes the record under its own type name and the key. The record is copied as it is
     // now; its text is made on the writer's thread.
