@@ -7,11 +7,12 @@
 // for Abby and for Gabriello (the fullest head of the roster) in the real "HairstylingScene",
 // and for a stress head of 200 and 1000 strands
 // under the same controller; plus heap allocations per frame after warm-up while
-// brushing, cutting and texturing, and the 200-strand strand work once more in a head built after the salon and
+// brushing, cutting and texturing, a shampoo stroke with the foam pool at its cap, and the 200-strand strand work once more in a head built after the salon and
 // the 1000-strand head were destroyed and the heap churned.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -37,6 +38,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "src/hair/ActionsController.h"
+#include "src/hair/FoamPool.h"
 #include "src/hair/HairBehaviourController.h"
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairPointsPlacer.h"
@@ -346,6 +348,58 @@ void BM_ToolStroke(benchmark::State& state) {
     gCurrent = -1;  // the hair is cut and textured: later benchmarks build their own
 }
 
+// Abby with the first shampoo rubbed on and on over her hair: every frame pops the bubbles under
+// the finger and spawns new ones on the points it passes, with the pool held at its cap (the cap
+// is lowered to what the stroke keeps alive when that is fewer). Frame time, heap allocations per
+// frame after warm-up and objects alive. The supply is not used up, so the stroke never stops.
+double gShampooAllocs = -1;
+int gShampooAlive = 0, gShampooCap = 0, gShampooMinAlive = 0;
+void BM_ShampooStroke(benchmark::State& state) {
+    Setup& s = SetupOf(0);
+    HairBehaviourController* c = HairBehaviourController::Instance();
+    auto* actions = c ? c->GetComponent<hairsalon::ActionsController>() : nullptr;
+    hairsalon::FoamPool* pool = c ? c->foamPool.get() : nullptr;
+    if (!actions || !pool) {
+        state.SkipWithError("no shampoo");
+        return;
+    }
+    engine::Input::QueuePointerUp(Stroke::At(s.stroke.frame));
+    TheApp().Tick();
+    c->shampooConsumingSpeed = 0;
+    actions->SetShampooAction(static_cast<int>(hairsalon::ActionsController::Action::shampoo1));
+    s.stroke.Begin();
+    int most = 0;
+    for (int i = 0; i < 1200; ++i) {  // the whole sweep lathered, the pool grown
+        s.stroke.Next();
+        TheApp().Tick();
+        most = std::max(most, pool->alive());
+    }
+    if (most < pool->maxAlive) pool->maxAlive = most;
+    for (int i = 0; i < 600; ++i) {  // and kept at the cap
+        s.stroke.Next();
+        TheApp().Tick();
+    }
+    uint64_t allocs = 0, frames = 0;
+    int fewest = pool->maxAlive;
+    for (auto _ : state) {
+        s.stroke.Next();
+        const uint64_t before = bench_support::allocations.load();
+        TheApp().Tick();
+        allocs += bench_support::allocations.load() - before;
+        ++frames;
+        state.PauseTiming();
+        fewest = std::min(fewest, pool->alive());
+        state.ResumeTiming();
+    }
+    gShampooAllocs = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    gShampooAlive = pool->alive();
+    gShampooMinAlive = fewest;
+    gShampooCap = pool->maxAlive;
+    state.counters["allocs_per_frame"] = gShampooAllocs;
+    state.counters["alive"] = gShampooAlive;
+    gCurrent = -1;  // foam on the hair: later benchmarks build their own
+}
+
 BENCHMARK(BM_Box2DStep)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrandWork)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -353,6 +407,7 @@ BENCHMARK(BM_Brush)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicro
 BENCHMARK(BM_Allocations)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrandWorkAfterOtherScenes)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolStroke)->Arg(4)->Arg(9)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShampooStroke)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -378,6 +433,11 @@ int main(int argc, char** argv) {
                     action == 4 ? "scissors" : "texture", us("BM_ToolStroke/" + std::to_string(action) + "/iterations:240"),
                     gToolAllocs.count(action) ? gToolAllocs[action] : -1.0,
                     static_cast<unsigned long long>(gToolCuts.count(action) ? gToolCuts[action] : 0));
+    const double brush = us("BM_Frame/0"), shampoo = us("BM_ShampooStroke/iterations:600");
+    std::printf("Abby, shampoo  stroke  frame_us %8.1f  allocs/frame %6.2f  alive %d (fewest %d, cap %d)  "
+                "shampoo/brush frame %.2f (brush frame_us %.1f)\n",
+                shampoo, gShampooAllocs, gShampooAlive, gShampooMinAlive, gShampooCap, brush > 0 ? shampoo / brush : 0.0,
+                brush);
     benchmark::Shutdown();
     return 0;
 }

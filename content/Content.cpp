@@ -7,6 +7,7 @@
 #include "content/scenes/SalonLab.h"
 #include "content/scenes/StrandLab.h"
 #include "content/scenes/UILab.h"
+#include "content/templates/FoamTemplates.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/ToolParticles.h"
 #include "content/ui/DebugConsoleScreen.h"
@@ -17,6 +18,7 @@ namespace content {
 void RegisterContent() {
     RegisterHairTemplates();
     RegisterToolParticles();
+    RegisterFoamTemplates();
     RegisterPrivacyScreens();
     RegisterDebugConsole();
     RegisterStrandLab();

@@ -18,7 +18,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "src/hair/ActionsController.h"
+#include "src/hair/FoamPool.h"
 #include "src/hair/HairBehaviourController.h"
+#include "src/hair/HairParticlesController.h"
 #include "src/hair/Raycaster.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
@@ -173,6 +175,7 @@ void BuildBrushPicture(engine::Scene& scene, HairBehaviourController& c) {
 
 void BuildStyling(engine::Scene& scene) {
     Node* node = scene.CreateNode("HairBehaviourController");
+    node->AddComponent<hairsalon::FoamPool>()->maxAlive = t::kMaxFoamAlive;
     // The controller runs before the picking in every frame (creation order).
     auto* c = node->AddComponent<HairBehaviourController>();
     SetTuning(*c);
@@ -191,6 +194,8 @@ void BuildStyling(engine::Scene& scene) {
     actions->hairBehaviourController = c;
     actions->showerHeadAnimator = shower->GetComponent<hairsalon::TweenAnimator>();
     hairsalon::Raycaster::raycastRadius = hairsalon::Raycaster::DEFAULT_RAYCAST_RADIUS;
+    // After the controller, whose start clears the foam list this fills with the saved foam.
+    scene.CreateNode("HairParticlesController")->AddComponent<hairsalon::HairParticlesController>();
 }
 
 }  // namespace content

@@ -295,6 +295,15 @@ std::map<std::string, Recipe>& Recipes() {
         m.emplace("Particles1InAction", Chimes(84));
         m.emplace("Particles2InAction", Chimes(86));
         m.emplace("Particles3InAction", Chimes(88));
+        // The press variants of the tools that pick one at random when the finger goes down.
+        m.emplace("Shampoo3InAction2", Bubbles(81));
+        m.emplace("Shampoo3InAction3", Bubbles(77));
+        m.emplace("Particles1InAction2", Chimes(83));
+        m.emplace("Particles1InAction3", Chimes(86));
+        m.emplace("Particles2InAction2", Chimes(85));
+        m.emplace("Particles2InAction3", Chimes(88));
+        m.emplace("Particles3InAction2", Chimes(87));
+        m.emplace("Particles3InAction3", Chimes(90));
         m.emplace("ConsumableFinished", Rising({76, 72}, 0.15, Wave::Triangle));
         m.emplace("ConsumableRefill", Rising({72, 76, 79, 84}));
 

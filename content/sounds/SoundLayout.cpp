@@ -30,8 +30,10 @@ SoundLayout SoundLayout::Salon(const std::string& soundTrackPrefix) {
         l.toolPickups.push_back(std::string(tool) + "Pickup");
     for (const char* n : {"BrushInAction", "BrushInAction2", "BrushInAction3", "ShowerInAction", "HairDryerInAction",
                           "HairGrowerInAction", "ScissorsInAction", "ColoringInAction", "TexturerInAction",
-                          "Shampoo1InAction", "Shampoo2InAction", "Shampoo3InAction", "Particles1InAction",
-                          "Particles2InAction", "Particles3InAction"})
+                          "Shampoo1InAction", "Shampoo2InAction", "Shampoo3InAction", "Shampoo3InAction2",
+                          "Shampoo3InAction3", "Particles1InAction", "Particles1InAction2", "Particles1InAction3",
+                          "Particles2InAction", "Particles2InAction2", "Particles2InAction3", "Particles3InAction",
+                          "Particles3InAction2", "Particles3InAction3"})
         l.toolInActions.push_back(n);
     AddSoundTracks(l, soundTrackPrefix);
     l.soundTracks.push_back("AmbienceUrban");

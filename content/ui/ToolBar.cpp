@@ -416,6 +416,12 @@ void BuildToolBar(engine::Scene& scene, Node* canvas) {
     if (hbc) {
         hbc->paletteSlider = palette;
         hbc->coloringConsumable = built.supplies[0];
+        hbc->shampoo1Consumable = built.supplies[1];
+        hbc->shampoo2Consumable = built.supplies[2];
+        hbc->shampoo3Consumable = built.supplies[3];
+        hbc->particles1Consumable = built.supplies[4];
+        hbc->particles2Consumable = built.supplies[5];
+        hbc->particles3Consumable = built.supplies[6];
         hbc->coloringParticles = BuildSpray(scene);
     }
 }

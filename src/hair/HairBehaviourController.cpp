@@ -17,6 +17,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "src/hair/ActionsController.h"
+#include "src/hair/FoamPool.h"
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairPointIndex.h"
 #include "src/hair/HairStats.h"
@@ -40,6 +41,7 @@ const bool kResetRegistered = engine::ResetRegistry::Register("HairBehaviourCont
     HairBehaviourController::color = {0, 0, 0, 0};
     HairBehaviourController::cuttingSelected = false;
     HairBehaviourController::foamCanFollow = true;
+    HairBehaviourController::foamObjects.clear();
 });
 }  // namespace
 
@@ -54,10 +56,18 @@ HairBehaviourController::HairBehaviourController() {
     currentActions[static_cast<size_t>(Action::color)] = [this] { ColorHair(); };
     for (int t = 0; t < 23; ++t)
         currentActions[static_cast<size_t>(Action::texture1) + static_cast<size_t>(t)] = [this, t] { ChangeHairAppearance(t); };
+    currentActions[static_cast<size_t>(Action::shampoo1)] = [this] { PutShampoo1(); };
+    currentActions[static_cast<size_t>(Action::shampoo2)] = [this] { PutShampoo2(); };
+    currentActions[static_cast<size_t>(Action::shampoo3)] = [this] { PutShampoo3(); };
+    currentActions[static_cast<size_t>(Action::particles1)] = [this] { PutParticles1(); };
+    currentActions[static_cast<size_t>(Action::particles2)] = [this] { PutParticles2(); };
+    currentActions[static_cast<size_t>(Action::particles3)] = [this] { PutParticles3(); };
 }
 
 void HairBehaviourController::Awake() {
     if (!instance_) instance_ = this;
+    foamPool = GetComponent<FoamPool>();
+    if (!foamPool) foamPool = node().AddComponent<FoamPool>();
 }
 
 void HairBehaviourController::OnDestroy() {
@@ -68,10 +78,18 @@ void HairBehaviourController::Start() { SetUpScene(); }
 
 void HairBehaviourController::SetUpScene() {
     foamCanFollow = true;
+    foamObjects.clear();
+    foamObjects.reserve(static_cast<size_t>(foamPool ? foamPool->maxAlive : FoamPool::kDefaultMaxAlive));
     Input::SetMultiTouchEnabled(GameManager::dressupSelected);
     initialEmissionRate = INITIAL_EMISSION_RATE;
     cuttingParticles1 = engine::Resources::LoadTemplate("CuttingParticles1");
     cuttingParticles2 = engine::Resources::LoadTemplate("CuttingParticles2");
+    foam1 = engine::Resources::LoadTemplate("Foam1");
+    foam2 = engine::Resources::LoadTemplate("Foam2");
+    foam3 = engine::Resources::LoadTemplate("Foam3");
+    particles1 = engine::Resources::LoadTemplate("Particles1");
+    particles2 = engine::Resources::LoadTemplate("Particles2");
+    particles3 = engine::Resources::LoadTemplate("Particles3");
     if (Node* target = Node::Find("DryerTarget")) {
         dryerTargetTransform = target;
         hairFollower = target->parent();
@@ -157,7 +175,10 @@ void HairBehaviourController::Update() {
             if (auto* s = Sounds()) s->StopAllLoopingToolInActionSounds();
         currentActions[static_cast<size_t>(actionIndex)]();
     }
-    // Foam following its points joins with the shampoos.
+}
+
+void HairBehaviourController::LateUpdate() {
+    if (foamCanFollow) ParticlesFollow();
 }
 
 void HairBehaviourController::UpdateEyes() {

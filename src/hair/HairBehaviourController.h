@@ -10,13 +10,15 @@
 //   4. while held: loose drag; on release: stationary drag, rotations freed;
 //   5. lets the eyes target follow the touch (or drift home);
 //   6. runs the selected action once (actions not built yet do nothing);
-//   7. lets foam follow its points (when foam exists).
+// and after every component's Update, paused or not, lets the foam follow its points
+// (while foamCanFollow), so a bubble never hangs beside a strand that swung on.
 // Raycaster (a later component of the same scene) picks the points the tools use.
 //
 // Sections: constants - tuning - scene references - shared state - per-touch
 // state - operations - tools. The type spans several source files: the frame and
 // the shared operations in HairBehaviourController.cpp, each tool's operations in
-// src/hair/tools/<Tool>.cpp (Brush, Shower, Dryer, Scissors, Grower, Colour, Texture).
+// src/hair/tools/<Tool>.cpp (Brush, Shower, Dryer, Scissors, Grower, Colour, Texture,
+// Foam: the shampoos and the sparkles).
 #include <array>
 #include <functional>
 #include <string_view>
@@ -45,6 +47,8 @@ class Character;
 class Consumable;
 class HairCreator;
 class DynamicAnimationsController;
+class FoamPool;
+class FoamScaler;
 class PaletteSlider;
 
 class HairBehaviourController : public engine::Component {
@@ -105,6 +109,9 @@ public:
     engine::Ref<PaletteSlider> paletteSlider;
     // The colour spray's supply.
     engine::Ref<Consumable> coloringConsumable;
+    // The shampoos' and the sparkles' supplies.
+    engine::Ref<Consumable> shampoo1Consumable, shampoo2Consumable, shampoo3Consumable;
+    engine::Ref<Consumable> particles1Consumable, particles2Consumable, particles3Consumable;
 
     // --- set up when the scene starts ---
     engine::Ref<engine::Node> dryerTargetTransform, hairFollower;
@@ -119,6 +126,15 @@ public:
     // The clippings thrown out by a cut ("CuttingParticles1", "CuttingParticles2").
     const engine::Template* cuttingParticles1 = nullptr;
     const engine::Template* cuttingParticles2 = nullptr;
+    // The foam and sparkle templates ("Foam1" ... "Particles3").
+    const engine::Template* foam1 = nullptr;
+    const engine::Template* foam2 = nullptr;
+    const engine::Template* foam3 = nullptr;
+    const engine::Template* particles1 = nullptr;
+    const engine::Template* particles2 = nullptr;
+    const engine::Template* particles3 = nullptr;
+    // Where foam objects come from and go back to (on this node; made when missing).
+    engine::Ref<FoamPool> foamPool;
     float initialEmissionRate = INITIAL_EMISSION_RATE;
 
     // --- shared state of the styling scene ---
@@ -128,6 +144,8 @@ public:
     static inline engine::Color32 color{0, 0, 0, 0};
     static inline bool cuttingSelected = false;
     static inline bool foamCanFollow = true;
+    // The live foam and sparkle objects on the hair; one leaves the list when it starts popping.
+    static inline std::vector<engine::Ref<FoamScaler>> foamObjects;
     static constexpr std::string_view tintColor = "_TintColor";
     // The selected action; -1 for none.
     int actionIndex = -1;
@@ -208,10 +226,30 @@ public:
     static constexpr float COLORING_SQR_RADIUS = 0.36f;
     // One wash step of an 8-bit colour towards `target`: the exact target once a step stalls.
     static engine::Color32 WashStep(engine::Color32 c, engine::Color32 target, float fraction);
+    // Shampoos and sparkles: each puts its own kind of object on the picked points and the
+    // scalp under the finger, from its supply.
+    void PutShampoo1();
+    void PutShampoo2();
+    void PutShampoo3();
+    void PutParticles1();
+    void PutParticles2();
+    void PutParticles3();
+    void SpawnShampoo(const engine::Template* foamTemplate, std::string_view type);
+    // No live object lies within the squared planar minDistanceToFoamObject of the position.
+    bool CanSpawnShampoo(engine::Vec3 position) const;
+    // Pops the objects within a squared planar 0.1 of the touch, or all of them.
+    void RemoveFoam(bool removeWithDelay, bool removeAll);
+    // Pops the objects whose point was cut off or is gone, and every object on the scalp.
+    void UpdateFoam(bool removeWithDelay);
+    // Moves every live object onto its point (z 0) or scalp vertex (z -1).
+    void ParticlesFollow();
+    // Squared planar reach of the touch on the scalp, and of the finger popping foam.
+    static constexpr float SCALP_FOAM_SQR_RADIUS = 0.2f, FOAM_POP_SQR_RADIUS = 0.1f;
 
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -247,6 +285,12 @@ private:
     engine::Color32 ClippingColor(HairCreator& hc, engine::Vec3 at) const;
     void ThrowClippings(engine::Vec3 at, engine::Color32 color);
     engine::Color32 NaturalHairColor() const;
+    // The shared steps of the six foam tools, by kind 0 ... 5 (action - shampoo1).
+    void PutFoam(int kind);
+    Consumable* FoamSupply(int kind) const;
+    void SpawnFoamOn(const engine::Template& foamTemplate, std::string_view type, engine::Vec3 at, int rbIndex,
+                     int svIndex, int order);
+    void PopFoamAt(size_t index, bool removeWithDelay);
 
     int cuttingOrder_ = 100;
     // Frame time when the texture tools last started drying the scalp.

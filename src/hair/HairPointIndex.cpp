@@ -31,6 +31,11 @@ void HairPointIndex::Rebuild() {
     strand_.assign(n, nullptr);
     child_.assign(n, NONE);
     root_.assign(n, NONE);
+    rbIndex_.assign(n, NONE);
+    std::unordered_map<const RigidBody2D*, int> inAll;
+    inAll.reserve(HairStats::pointsRb.size());
+    for (size_t i = 0; i < HairStats::pointsRb.size(); ++i)
+        if (RigidBody2D* b = HairStats::pointsRb[i].get()) inAll.emplace(b, static_cast<int>(i));
     std::unordered_map<const Node*, int> indexOf;
     indexOf.reserve(n);
     for (size_t i = 0; i < n; ++i)
@@ -38,6 +43,7 @@ void HairPointIndex::Rebuild() {
     for (size_t i = 0; i < n; ++i) {
         RigidBody2D* b = points[i].get();
         if (!b) continue;
+        if (auto it = inAll.find(b); it != inAll.end()) rbIndex_[i] = it->second;
         Node& node = b->node();
         HairCreator* hc = node.GetComponentInParent<HairCreator>();
         strand_[i] = hc;
@@ -59,6 +65,7 @@ void HairPointIndex::Reset() {
     strand_.clear();
     child_.clear();
     root_.clear();
+    rbIndex_.clear();
     builtSize_ = 0;
     builtFirst_.Reset();
     builtLast_.Reset();

@@ -30,6 +30,8 @@ public:
     // The strand's "Root" (its first point), or NONE when the strand has no active root.
     static int RootOf(int point) { return root_[static_cast<size_t>(point)]; }
     static engine::RigidBody2D* Body(int point);
+    // The point's index in HairStats::pointsRb (which also holds the inactive points), or NONE.
+    static int RbIndexOf(int point) { return rbIndex_[static_cast<size_t>(point)]; }
     // Forgets the tables (scene resets).
     static void Reset();
 
@@ -37,7 +39,7 @@ private:
     static void Rebuild();
 
     static inline std::vector<engine::Ref<HairCreator>> strand_;
-    static inline std::vector<int> child_, root_;
+    static inline std::vector<int> child_, root_, rbIndex_;
     static inline size_t builtSize_ = 0;
     static inline engine::Ref<engine::RigidBody2D> builtFirst_, builtLast_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a run's screenshots: how much a region changed between two of them, and
-// where a colour sits in one.
+// where a colour sits in one and how much of it a region holds.
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -33,6 +33,14 @@ inline double ChangedShare(const engine::Texture& a, const engine::Texture& b, S
                 ++changed;
         }
     return all ? static_cast<double>(changed) / static_cast<double>(all) : 0.0;
+}
+
+// How many pixels of the box match.
+inline int CountMatching(const engine::Texture& t, ScreenBox box, const std::function<bool(engine::Color32)>& match) {
+    int n = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) n += match(ScreenPixel(t, x, y)) ? 1 : 0;
+    return n;
 }
 
 // The first row (from the top) in the box holding at least `minCount` pixels that match.

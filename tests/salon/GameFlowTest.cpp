@@ -164,7 +164,7 @@ TEST_F(GameFlowTest, SavePointsSaveInTheirOrderThenTheStore) {
     GameManager::SaveOnLeaving();
     GameManager::SaveQuestData();
     GameManager::SaveGalleryData();
-    EXPECT_EQ(saved, (std::vector<std::string>{"player leaving", "hair leaving", "player", "player"}));
+    EXPECT_EQ(saved, (std::vector<std::string>{"player leaving", "hair leaving", "foam leaving", "player", "player"}));
 
     // Another owner's clear leaves a point as it is; its own clear or its end empties it.
     saved.clear();

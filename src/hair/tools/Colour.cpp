@@ -51,7 +51,7 @@ void HairBehaviourController::ColorHair() {
                                     COLORING_SQR_RADIUS, true);
             }
             PaintScalp(touch, scalpColoringSpeed, color, COLORING_SQR_RADIUS, true);
-            // Foam under the spray pops with the shampoos.
+            RemoveFoam(false, false);
             followTarget = true;
         }
     }

@@ -83,7 +83,8 @@ void HairBehaviourController::CutHair() {
         cuttingSelected = true;
         if (trail && !trail->enabled()) trail->SetEnabled(true);
         for (int p : Raycaster::closestPoints.points()) CutAt(p);
-        // Foam on cut hair pops with the shampoos.
+        UpdateFoam(false);
+        RemoveFoam(false, false);
     }
     Raycaster::closestPoints.Clear();
 }

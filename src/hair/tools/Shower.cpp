@@ -55,7 +55,8 @@ void HairBehaviourController::WashHair() {
         SetScalpTint(Color32::Lerp(ScalpTint(), wetHairColorFront, lerpTimer));
         followTarget = true;
         lerpTimer += gettingWetSpeed * Time::deltaTime();
-        // Foam rinsing joins with the shampoos.
+        // The water rinses all the foam off, each bubble in its own time.
+        RemoveFoam(true, true);
     }
     if (Input::GetMouseButtonUp(0)) StopToolLoop("ShowerInAction", showerParticleSystem.get());
 }

@@ -49,7 +49,7 @@ void HairBehaviourController::ChangeHairAppearance(int textureType) {
                 scalpDrying_ = StartSequence(MakeScalpDry(1));
             }
             if (!hc->changed) hc->StartSequence(hc->ChangeMaterial(TEXTURE_FADE_OUT, TEXTURE_FADE_IN, hc->ChosenMaterial()));
-            // Foam on re-textured strands pops with the shampoos.
+            RemoveFoam(true, true);
             followTarget = true;
         }
     }

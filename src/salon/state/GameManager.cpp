@@ -55,6 +55,7 @@ void GameManager::SaveAllData() {
 void GameManager::SaveOnLeaving() {
     Save(SavePoint::Player, SaveOccasion::Leaving);
     Save(SavePoint::Hair, SaveOccasion::Leaving);
+    Save(SavePoint::Foam, SaveOccasion::Leaving);
 }
 
 void GameManager::SaveQuestData() {

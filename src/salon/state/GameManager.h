@@ -138,8 +138,8 @@ public:
     // Every save point in order (hair, accessories, foam, player), then the key-value store.
     static void SaveAllData();
     // What a scene switch and quitting save: the player record, then the hair (which keeps
-    // itself out while it is still loading), so strokes since the last periodic save leave
-    // with the player.
+    // itself out while it is still loading) and the foam on it, so strokes since the last
+    // periodic save leave with the player.
     static void SaveOnLeaving();
     // Player record, then the key-value store.
     static void SaveQuestData();
