@@ -7,6 +7,7 @@
 #include "content/scenes/SalonLab.h"
 #include "content/scenes/StrandLab.h"
 #include "content/scenes/UILab.h"
+#include "content/templates/AccessoryTemplates.h"
 #include "content/templates/FoamTemplates.h"
 #include "content/templates/HairTemplates.h"
 #include "content/templates/ToolParticles.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterHairTemplates();
     RegisterToolParticles();
     RegisterFoamTemplates();
+    RegisterAccessoryTemplates();
     RegisterPrivacyScreens();
     RegisterDebugConsole();
     RegisterStrandLab();
