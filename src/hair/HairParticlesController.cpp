@@ -115,7 +115,8 @@ FoamScaler* HairParticlesController::InstantiateParticles(int index, Vec3 positi
         f = pool->Take(*it->second, position, parent);
     } else if (Node* n = engine::Resources::Instantiate(*it->second, position, {0, 0, 0}, parent)) {
         f = n->GetComponent<FoamScaler>();
-        f->type = it->second->name;
+        if (!f) engine::DestroyImmediate(n);
+        else f->type = it->second->name;
     }
     if (!f) return nullptr;
     auto& live = HairBehaviourController::foamObjects;
