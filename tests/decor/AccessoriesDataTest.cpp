@@ -40,7 +40,7 @@ TEST(AccessoriesDataTest, SavedAsJsonWithTheMembersInOrderAndReadBackTheSame) {
     d.Add("ClownNose", {0.1f, -0.2f, 0}, {0.9f, 0.9f, 0.9f}, {0, 0, 15}, 12, 3, 0);
     const std::string text = hairsalon::ToJsonText(d);
     EXPECT_EQ(text.find("\"holdableIndex\""), text.find('"'));
-    EXPECT_NE(text.find("\"position\":{\"x\":0.1,\"y\":-0.2,\"z\":0}"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"position\":{\"x\":0.1,\"y\":-0.2,\"z\":0.0}"), std::string::npos) << text;
     EXPECT_EQ(hairsalon::FromJsonText<AccessoriesData>(text), d);
     // A record without slots or indices reads as a new one.
     EXPECT_EQ(hairsalon::FromJsonText<AccessoriesData>("{}"), AccessoriesData{});
