@@ -348,14 +348,15 @@ void BM_ToolStroke(benchmark::State& state) {
     gCurrent = -1;  // the hair is cut and textured: later benchmarks build their own
 }
 
-// Abby with the first shampoo rubbed on and on over her hair: every frame pops the bubbles under
+// Abby and Gabriello with the first shampoo rubbed on and on over the hair: every frame pops the bubbles under
 // the finger and spawns new ones on the points it passes, with the pool held at its cap (the cap
 // is lowered to what the stroke keeps alive when that is fewer). Frame time, heap allocations per
 // frame after warm-up and objects alive. The supply is not used up, so the stroke never stops.
-double gShampooAllocs = -1;
-int gShampooAlive = 0, gShampooCap = 0, gShampooMinAlive = 0;
+std::map<int, double> gShampooAllocs;
+std::map<int, int> gShampooAlive, gShampooCap, gShampooMinAlive, gShampooMost;
 void BM_ShampooStroke(benchmark::State& state) {
-    Setup& s = SetupOf(0);
+    const int head = static_cast<int>(state.range(0));
+    Setup& s = SetupOf(head);
     HairBehaviourController* c = HairBehaviourController::Instance();
     auto* actions = c ? c->GetComponent<hairsalon::ActionsController>() : nullptr;
     hairsalon::FoamPool* pool = c ? c->foamPool.get() : nullptr;
@@ -374,6 +375,7 @@ void BM_ShampooStroke(benchmark::State& state) {
         TheApp().Tick();
         most = std::max(most, pool->alive());
     }
+    gShampooMost[head] = most;
     if (most < pool->maxAlive) pool->maxAlive = most;
     for (int i = 0; i < 600; ++i) {  // and kept at the cap
         s.stroke.Next();
@@ -391,12 +393,12 @@ void BM_ShampooStroke(benchmark::State& state) {
         fewest = std::min(fewest, pool->alive());
         state.ResumeTiming();
     }
-    gShampooAllocs = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
-    gShampooAlive = pool->alive();
-    gShampooMinAlive = fewest;
-    gShampooCap = pool->maxAlive;
-    state.counters["allocs_per_frame"] = gShampooAllocs;
-    state.counters["alive"] = gShampooAlive;
+    gShampooAllocs[head] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
+    gShampooAlive[head] = pool->alive();
+    gShampooMinAlive[head] = fewest;
+    gShampooCap[head] = pool->maxAlive;
+    state.counters["allocs_per_frame"] = gShampooAllocs[head];
+    state.counters["alive"] = gShampooAlive[head];
     gCurrent = -1;  // foam on the hair: later benchmarks build their own
 }
 
@@ -407,7 +409,7 @@ BENCHMARK(BM_Brush)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicro
 BENCHMARK(BM_Allocations)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrandWorkAfterOtherScenes)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolStroke)->Arg(4)->Arg(9)->Iterations(240)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShampooStroke)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShampooStroke)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -433,11 +435,15 @@ int main(int argc, char** argv) {
                     action == 4 ? "scissors" : "texture", us("BM_ToolStroke/" + std::to_string(action) + "/iterations:240"),
                     gToolAllocs.count(action) ? gToolAllocs[action] : -1.0,
                     static_cast<unsigned long long>(gToolCuts.count(action) ? gToolCuts[action] : 0));
-    const double brush = us("BM_Frame/0"), shampoo = us("BM_ShampooStroke/iterations:600");
-    std::printf("Abby, shampoo  stroke  frame_us %8.1f  allocs/frame %6.2f  alive %d (fewest %d, cap %d)  "
-                "shampoo/brush frame %.2f (brush frame_us %.1f)\n",
-                shampoo, gShampooAllocs, gShampooAlive, gShampooMinAlive, gShampooCap, brush > 0 ? shampoo / brush : 0.0,
-                brush);
+    for (int head : {0, 1}) {
+        const std::string arg = "/" + std::to_string(head);
+        const double brush = us("BM_Frame" + arg), shampoo = us("BM_ShampooStroke" + arg + "/iterations:600");
+        std::printf("%-9s shampoo stroke  frame_us %8.1f  allocs/frame %6.2f  alive %d (fewest %d; most over the "
+                    "warm-up %d, cap %d)  shampoo/brush frame %.2f (brush frame_us %.1f)\n",
+                    HeadName(head).c_str(), shampoo, gShampooAllocs.count(head) ? gShampooAllocs[head] : -1.0,
+                    gShampooAlive[head], gShampooMinAlive[head], gShampooMost[head], gShampooCap[head],
+                    brush > 0 ? shampoo / brush : 0.0, brush);
+    }
     benchmark::Shutdown();
     return 0;
 }
