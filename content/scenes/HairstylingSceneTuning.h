@@ -68,8 +68,9 @@ inline constexpr float kColoringParticlesEmission = 40.0f;
 inline constexpr float kMinColoringDistanceClamp = 0.05f;
 inline constexpr float kShampooConsumingSpeed = 0.05f;
 inline constexpr float kMinDistanceToFoamObject = 0.2f;
-// Foam and sparkle objects alive at once (popping ones count): a whole head lathered stays under it.
-inline constexpr int kMaxFoamAlive = 160;
+// Foam and sparkle objects alive at once (popping ones count): lathering the fullest head's whole
+// hair keeps about 50 out, so the cap only stops endless rubbing.
+inline constexpr int kMaxFoamAlive = 64;
 // Squared distance from the head centre within which a touch is on the scalp.
 inline constexpr float kScalpRadius = 2.0f;
 

@@ -23,9 +23,9 @@ class FoamScaler;
 
 class FoamPool : public engine::Component {
 public:
-    // Chosen by playing: a whole head rubbed with shampoo and a few sparkles on top
-    // stays under it, and a full salon frame with that many stays within budget.
-    static constexpr int kDefaultMaxAlive = 160;
+    // Chosen by playing: lathering the whole hair of the fullest head keeps about 50 out
+    // (popping ones included), so only endless rubbing on top of that meets the cap.
+    static constexpr int kDefaultMaxAlive = 64;
     int maxAlive = kDefaultMaxAlive;
 
     // An object of the template (type = its name) at the world position, without rotation,
