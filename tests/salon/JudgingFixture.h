@@ -1,7 +1,8 @@
 #pragma once
 // JudgingFixture: a salon reduced to what judging needs: a small character ("Tina" unless
 // told) with two front and two back strands of red hair on a 4x4 scalp grid, seated with
-// her hair registry, the gatherer and the inspector on the "Salon" node.
+// her hair registry, the gatherer and the inspector on the "Salon" node; examples captured
+// from her hair and thresholds that judge it as a given number of stars.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "content/templates/StrandBuilder.h"
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +25,7 @@
 #include "src/salon/HairstyleStatsGatherer.h"
 #include "src/salon/HairstyleStatsInspector.h"
 #include "src/salon/state/Character.h"
+#include "src/salon/state/DataManager.h"
 #include "support/FrameDriver.h"
 #include "support/TempFolder.h"
 
@@ -100,6 +103,26 @@ protected:
         for (hairsalon::HairCreator* hc : Strands(false))
             for (engine::Color32& c : hc->colors) c = hair;
         for (engine::Color32& c : hairsalon::HairBehaviourController::scalpColors) c = scalp;
+    }
+
+    // Her hair, as it is now, kept as each of the examples named.
+    void CaptureExamples(const std::vector<std::string>& names = {"TinaHairstyleData1", "TinaHairstyleData2"}) {
+        using hairsalon::DataManager;
+        DataManager::SetAuthoringEnvironment(true);
+        ASSERT_TRUE(gatherer->SaveCurrentHairstyleStats());
+        DataManager::SetAuthoringEnvironment(false);
+        const std::string captured = DataManager::DefaultPath(hairsalon::HairstyleStats::kTypeName, "TestHairstyleData");
+        for (const std::string& name : names)
+            engine::FileSystem::WriteText(DataManager::DefaultPath(hairsalon::HairstyleStats::kTypeName, name),
+                                          engine::FileSystem::ReadText(captured));
+    }
+
+    // Against a captured example: judged as 1, 2 or 3 stars whatever the hair (the example
+    // wears her textures, so the texture point is always earned; the thresholds decide colour
+    // and shape). Against a missing example the same gives 0 or 1.
+    void JudgeAs(int stars) {
+        inspector->maxPointsOffset = stars >= 2 ? 1e9f : -1;
+        inspector->minCorrectColorPercentage = stars == 3 ? -1 : 101;
     }
 
     hairsalon::HairstyleStatsGatherer* gatherer = nullptr;

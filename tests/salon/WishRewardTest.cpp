@@ -78,24 +78,6 @@ protected:
         StepFrame();
     }
 
-    // Her hair, as it is now, is the example of both her wishes.
-    void CaptureExamples() {
-        DataManager::SetAuthoringEnvironment(true);
-        ASSERT_TRUE(gatherer->SaveCurrentHairstyleStats());
-        DataManager::SetAuthoringEnvironment(false);
-        const std::string captured = DataManager::DefaultPath(HairstyleStats::kTypeName, "TestHairstyleData");
-        for (const char* name : {"TinaHairstyleData1", "TinaHairstyleData2"})
-            engine::FileSystem::WriteText(DataManager::DefaultPath(HairstyleStats::kTypeName, name),
-                                          engine::FileSystem::ReadText(captured));
-    }
-
-    // Judged as 1, 2 or 3 stars whatever the hair: the thresholds decide colour and shape.
-    void JudgeAs(int stars) {
-        // The example wears her textures, so the texture point is always earned.
-        inspector->maxPointsOffset = stars >= 2 ? 1e9f : -1;
-        inspector->minCorrectColorPercentage = stars == 3 ? -1 : 101;
-    }
-
     void Finish(float seconds) {
         controller->timeSinceHairstyleStart = seconds;
         controller->PrepareWinScreen();
