@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/platform/FileSystem.h"
 #include "src/hair/HairBehaviourController.h"
 #include "src/hair/HairCreator.h"
 #include "src/hair/HairLayerSwitcher.h"
@@ -86,12 +87,18 @@ void HairstyleStatsGatherer::CollectAllHairstyleStats(HairstyleStats& stats, flo
 bool HairstyleStatsGatherer::SaveCurrentHairstyleStats() const {
     HairstyleStats stats;
     CollectAllHairstyleStats(stats, 0, 1, 0, 1);
+    // The disk work runs on the file writer, so a failed write shows only in the failure count.
+    const int failedBefore = engine::FileSystem::failedWrites();
     try {
         DataManager::SaveData(TEST_HAIRSTYLE_DATA, stats);
         DataManager::Flush();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("HairstyleStatsGatherer: could not save ") + TEST_HAIRSTYLE_DATA + ": " +
                            e.what());
+        return false;
+    }
+    if (engine::FileSystem::failedWrites() != failedBefore) {
+        engine::Log::Error(std::string("HairstyleStatsGatherer: could not write ") + TEST_HAIRSTYLE_DATA);
         return false;
     }
     engine::Log::Info(std::string("HairstyleStatsGatherer: saved ") + TEST_HAIRSTYLE_DATA + " (" +

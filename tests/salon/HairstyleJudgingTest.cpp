@@ -179,6 +179,15 @@ TEST_F(HairstyleJudgingTest, MeasuresTheFrontHairOnly) {
     EXPECT_EQ(again, stats);
 }
 
+// Outside authoring the write runs on the file writer, so its failure surfaces only after the flush.
+TEST_F(HairstyleJudgingTest, ACaptureTheDiskRefusesIsReportedAsNotSaved) {
+    Seat();
+    engine::FileSystem::SimulateFreeSpace(100);
+    const bool saved = gatherer->SaveCurrentHairstyleStats();
+    engine::FileSystem::SimulateFreeSpace(-1);
+    EXPECT_FALSE(saved);
+}
+
 TEST_F(HairstyleJudgingTest, JudgesAgainstTheCapturedExampleAndSurvivesAMissingOne) {
     Seat();
     engine::FileSystem::SetAssetsPath(assets);
