@@ -1,6 +1,7 @@
 #pragma once
 // TutorialController: leads a first-time player. So far only what the styling
-// tools ask of it: whether one runs (an instance exists) and its current step.
+// tools and the shop ask of it: whether one runs (an instance exists), its current
+// step and the report that the player did what a step asks.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -10,6 +11,13 @@ class TutorialController : public engine::Component {
 public:
     static TutorialController* Instance() { return instance_.get(); }
     int currentStepIndex = 0;
+
+    // The player did what step `completedStepIndex` asks: the next step is the current one; a
+    // late report of an earlier step changes nothing.
+    void CompleteStep(int completedStepIndex) {
+        if (completedStepIndex < currentStepIndex) return;
+        currentStepIndex = completedStepIndex + 1;
+    }
 
     void Awake() override {
         if (!instance_) instance_ = this;
