@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "src/presentation/SoundsController.h"
 #include "src/salon/state/GameManager.h"
 
 namespace hairsalon {
@@ -17,6 +18,12 @@ bool WhiteFadeVisible() {
 }
 
 }  // namespace
+
+void ClickListener::ClickWithSound(const engine::UiEvent<>& event) {
+    if (GameManager::IsPointerOverUiObject()) return;
+    if (auto* s = SoundsController::Instance()) s->PlayOnce("GeneralClick");
+    event.Invoke();
+}
 
 engine::Color32 ClickListener::Multiply(engine::Color32 a, engine::Color32 b) {
     auto ch = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>(x / 255.0f * (y / 255.0f) * 255.0f); };

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/ColliderPointerHandler.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -30,6 +31,10 @@ public:
 
     // A completed click; subclasses act on it.
     virtual void ProcessClick() {}
+
+    // What the scene sprites' taps share: unless the pointer is over the UI, "GeneralClick" and
+    // then `event`.
+    static void ClickWithSound(const engine::UiEvent<>& event);
 
     // Channel by channel as fractions of 255, cut to a whole number.
     static engine::Color32 Multiply(engine::Color32 a, engine::Color32 b);

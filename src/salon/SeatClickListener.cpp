@@ -1,14 +1,7 @@
 #include "src/salon/SeatClickListener.h"
 
-#include "src/presentation/SoundsController.h"
-#include "src/salon/state/GameManager.h"
-
 namespace hairsalon {
 
-void SeatClickListener::ProcessClick() {
-    if (GameManager::IsPointerOverUiObject()) return;
-    if (auto* sounds = SoundsController::Instance()) sounds->PlayOnce("GeneralClick");
-    onClick.Invoke();
-}
+void SeatClickListener::ProcessClick() { ClickWithSound(onClick); }
 
 }  // namespace hairsalon

@@ -10,13 +10,6 @@
 #include "src/presentation/TweenAnimator.h"
 
 namespace hairsalon {
-namespace {
-
-void PlaySound(const char* name) {
-    if (auto* sounds = SoundsController::Instance()) sounds->PlayOnce(name);
-}
-
-}  // namespace
 
 void PhotoDecorationsPurchaser::Start() {
     for (const auto* list : {&textStickers, &filters})
@@ -26,16 +19,9 @@ void PhotoDecorationsPurchaser::Start() {
 
 void PhotoDecorationsPurchaser::ShowPanel(Purchasable* item) {
     if (!item) return;
-    engine::Ref<PhotoDecorationsPurchaser> self(this);
-    engine::Ref<Purchasable> chosen(item);
-    if (engine::Button* buy = buyButton.get()) {
-        buy->RemoveAllListeners();
-        buy->AddListener([self, chosen] {
-            if (auto* c = self.get()) c->Buy(chosen.get());
-        });
-    }
+    OfferOn(buyButton.get(), item);
     if (TweenAnimator* panel = purchasePanel.get()) panel->PerformTween(1);
-    PlaySound(BUY_POP_UP_APPEAR);
+    if (auto* sounds = SoundsController::Instance()) sounds->PlayOnce(BUY_POP_UP_APPEAR);
     auto* sticker = dynamic_cast<Sticker*>(item);
     if (engine::Image* picture = panelItemImage.get()) {
         picture->node().SetActive(sticker != nullptr);
@@ -50,7 +36,7 @@ void PhotoDecorationsPurchaser::ShowPanel(Purchasable* item) {
 
 void PhotoDecorationsPurchaser::ClosePanel() {
     if (TweenAnimator* panel = purchasePanel.get()) panel->PerformTween(0);
-    PlaySound(BUY_POP_UP_DISAPPEAR);
+    if (auto* sounds = SoundsController::Instance()) sounds->PlayOnce(BUY_POP_UP_DISAPPEAR);
 }
 
 void PhotoDecorationsPurchaser::Buy(Purchasable* item) {

@@ -1,6 +1,8 @@
 #include "src/decor/shop/PurchasesController.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "src/decor/shop/Purchasable.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/player/PlayerController.h"
@@ -9,6 +11,16 @@
 #include "src/salon/state/TutorialController.h"
 
 namespace hairsalon {
+
+void PurchasesController::OfferOn(engine::Button* button, Purchasable* item) {
+    if (!button) return;
+    engine::Ref<PurchasesController> self(this);
+    engine::Ref<Purchasable> chosen(item);
+    button->RemoveAllListeners();
+    button->AddListener([self, chosen] {
+        if (auto* c = self.get()) c->Buy(chosen.get());
+    });
+}
 
 void PurchasesController::Buy(Purchasable* item) {
     if (!item || item->IsBought()) return;

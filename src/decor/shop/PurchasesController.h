@@ -4,6 +4,10 @@
 // first and then unlocks its own kind of item.
 #include "engine/core/Component.h"
 
+namespace engine {
+class Button;
+}
+
 namespace hairsalon {
 
 class Purchasable;
@@ -19,6 +23,10 @@ public:
     // tool bought in the salon while the tutorial runs, the item is recorded as bought,
     // reported, and the store and the player record are saved.
     virtual void Buy(Purchasable* item);
+
+protected:
+    // A buy panel's button now buys `item` (whatever it bought before).
+    void OfferOn(engine::Button* button, Purchasable* item);
 };
 
 }  // namespace hairsalon

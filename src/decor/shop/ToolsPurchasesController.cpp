@@ -25,14 +25,7 @@ void ToolsPurchasesController::Start() {
 void ToolsPurchasesController::ShowBuyPanel(Purchasable* item) {
     auto* tool = dynamic_cast<Tool*>(item);
     if (!tool) return;
-    engine::Ref<ToolsPurchasesController> self(this);
-    engine::Ref<Tool> chosen(tool);
-    if (engine::Button* buy = buyToolButton.get()) {
-        buy->RemoveAllListeners();
-        buy->AddListener([self, chosen] {
-            if (auto* c = self.get()) c->Buy(chosen.get());
-        });
-    }
+    OfferOn(buyToolButton.get(), tool);
     if (TweenAnimator* panel = toolPurchasePanel.get()) panel->PerformTween(1);
     if (engine::Image* picture = panelItemImage.get(); picture && tool->image) {
         picture->sprite = tool->image->sprite;
