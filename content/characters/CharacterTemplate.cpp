@@ -37,22 +37,8 @@ void SetCharacterValues(Node& root, const CharacterLook& l) {
 }
 
 void BuildCharacter(Node& root, const CharacterLook& l) {
-    SetCharacterValues(root, l);
-    RegisterCharacterSkeleton(l);
-    auto* skeleton = root.AddComponent<engine::SkeletonAnimation>(
-        engine::SkeletonAnimation::Settings{.skeletonData = SkeletonName(l), .skins = {BaseSkin(l)}});
-    if (!skeleton->Initialize()) return;
-    // The hair hangs from the head bone: "HeadBone" holds the scalp, the hair pool and the "Head"
-    // anchor; "Face" and "Nose" sit beside it on the character, all following the head.
-    const float noseY = l.head.radius * l.face.noseY;
-    Node* headBone = AddPart(root, "HeadBone", 0, l.head.y);
-    skeleton->Follow(*headBone, "skull");
-    AddPart(*headBone, "Head", 0, 0);
-    BuildScalp(*headBone, l);
-    BuildHair(*headBone, l);
-    skeleton->Follow(*AddPart(root, "Face", 0, l.head.y), "head");
-    skeleton->Follow(*AddPart(root, "Nose", 0, l.head.y + noseY), "head", {0, noseY});
-
+    engine::SkeletonAnimation* skeleton = BuildCharacterFigure(root, l);
+    if (!skeleton) return;
     AddDressUpLoader(root);
     Node* sounds = BuildCharacterSounds(root);
     auto* animations = root.AddComponent<hairsalon::DynamicAnimationsController>();
@@ -63,6 +49,25 @@ void BuildCharacter(Node& root, const CharacterLook& l) {
 }
 
 }  // namespace
+
+engine::SkeletonAnimation* BuildCharacterFigure(Node& root, const CharacterLook& l) {
+    SetCharacterValues(root, l);
+    RegisterCharacterSkeleton(l);
+    auto* skeleton = root.AddComponent<engine::SkeletonAnimation>(
+        engine::SkeletonAnimation::Settings{.skeletonData = SkeletonName(l), .skins = {BaseSkin(l)}});
+    if (!skeleton->Initialize()) return nullptr;
+    // The hair hangs from the head bone: "HeadBone" holds the scalp, the hair pool and the "Head"
+    // anchor; "Face" and "Nose" sit beside it on the character, all following the head.
+    const float noseY = l.head.radius * l.face.noseY;
+    Node* headBone = AddPart(root, "HeadBone", 0, l.head.y);
+    skeleton->Follow(*headBone, "skull");
+    AddPart(*headBone, "Head", 0, 0);
+    BuildScalp(*headBone, l);
+    BuildHair(*headBone, l);
+    skeleton->Follow(*AddPart(root, "Face", 0, l.head.y), "head");
+    skeleton->Follow(*AddPart(root, "Nose", 0, l.head.y + noseY), "head", {0, noseY});
+    return skeleton;
+}
 
 void RegisterCharacters() {
     for (const CharacterLook& look : CharacterLooks())

@@ -5,13 +5,13 @@
 
 #include "content/art/SalonChair.h"
 #include "content/art/SceneArt.h"
-#include "content/dev/DevCharacterLoader.h"
 #include "content/props/ClockProp.h"
 #include "content/props/VendingMachineProp.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/GameScenesTuning.h"
 #include "content/scenes/HairstyleAuthoring.h"
 #include "content/scenes/HairstylingSceneTuning.h"
+#include "content/scenes/SalonShop.h"
 #include "content/scenes/SalonStyling.h"
 #include "content/scenes/SalonWish.h"
 #include "content/scenes/SalonThemes.h"
@@ -23,12 +23,16 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "src/decor/DressUpController.h"
 #include "src/hair/HairStats.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
+#include "src/salon/CharacterLoader.h"
 #include "src/salon/HairstylePreparationController.h"
+#include "src/salon/ThemeController.h"
+#include "src/salon/ThemeProperties.h"
 #include "src/salon/player/PlayerControllerWrapper.h"
 #include "src/salon/state/GameManager.h"
 
@@ -43,8 +47,16 @@ void BuildRoom(engine::Scene& scene) {
     AddMainCamera(scene, t::kWallTop);
     BuildSalonDecor(scene);
     Node* chair = scene.CreateNode("Chair");
-    chair->transform().SetLocalPosition({t::kCharacterPosition.x, t::kCharacterPosition.y - 1.5f, 0});
-    AddSprite(*chair, SalonChairTexture(t::kChair), "Background", 1);
+    const engine::Vec3 seat{t::kCharacterPosition.x, t::kCharacterPosition.y - 1.5f, 0};
+    chair->transform().SetLocalPosition(seat);
+    auto* sprite = AddSprite(*chair, SalonChairTexture(t::kChair), "Background", 1);
+    // The same chair in every theme; a tall customer lowers it in the theme she gets.
+    auto* places = chair->AddComponent<hairsalon::ThemeProperties>();
+    for (int i = 0; i < hairsalon::ThemeController::THEME_COUNT; ++i) {
+        hairsalon::ThemeData& place = places->Field(hairsalon::ThemeController::ThemeFromInt(i));
+        place.sprite = sprite->sprite;
+        place.position = seat;
+    }
 }
 
 // The tappable props on the wall and the floor.
@@ -56,10 +68,19 @@ void BuildProps(engine::Scene& scene) {
 void BuildCustomer(engine::Scene& scene) {
     Node* salon = scene.CreateNode("Salon");
     auto* stats = salon->AddComponent<hairsalon::HairStats>();
-    auto* loader = DevCharacterLoader::CreateCharactersParent(
-        scene, t::kCharacterPosition, hairsalon::GameManager::selectedCharacterName, stats);
-    // The styling tools move the hair here.
-    loader->pullStrength = 0;
+    auto* loader = scene.CreateNode("CharacterLoader")->AddComponent<hairsalon::CharacterLoader>();
+    loader->hairStats = stats;
+    loader->charactersParent = scene.CreateNode("CharactersParent");
+    loader->charactersParent->transform().SetLocalPosition(t::kCharacterPosition);
+    // Her place on the quest finish screen, which grows in when she arrives.
+    Node* win = scene.CreateNode("WinCharacter");
+    win->transform().SetLocalPosition(t::kWinCharacterPosition);
+    auto* grow = win->AddComponent<hairsalon::TweenAnimator>();
+    grow->data.resize(2);
+    grow->data[1].changeScale = true;
+    grow->data[1].duration = 0.5f;
+    grow->data[1].easeType = engine::Ease::OutBack;
+    loader->winCharacterParent = win;
     BuildJudging(scene);
     // What the dress-up mode calls to change her outfit.
     scene.CreateNode("DressUpController")->AddComponent<hairsalon::DressUpController>();
@@ -124,6 +145,8 @@ void BuildInterface(engine::Scene& scene) {
              GoTo("GalleryScene"));
     BuildToolBar(scene, canvas);
     BuildWishAndWinScreen(scene, canvas);
+    Node* loader = scene.FindRoot("CharacterLoader");
+    BuildSeats(scene, canvas, loader ? loader->GetComponent<hairsalon::CharacterLoader>() : nullptr);
 }
 
 void BuildSingletonsAndSounds(engine::Scene& scene) {

@@ -8,6 +8,8 @@ namespace content::salon_tuning {
 
 // Where the customer sits, world units (the view is 10 units tall).
 inline constexpr engine::Vec3 kCharacterPosition{0.0f, -0.7f, 0.0f};
+// Where she stands on the quest finish screen (her own winPosition and winScale go on from there).
+inline constexpr engine::Vec3 kWinCharacterPosition{-3.0f, 0.0f, 0.0f};
 
 // The cuckoo clock on the wall (its centre) and the vending machine on the floor beside the
 // table (its centre; the tool bar takes the left side), drawn in the "Background" layer above the room and the chair from this order.

@@ -12,6 +12,8 @@
 #include "content/art/ToolArt.h"
 #include "content/art/ToolIcons.h"
 #include "content/scenes/GameScenesTuning.h"
+#include "content/scenes/SalonShop.h"
+#include "content/scenes/ShopTuning.h"
 #include "content/ui/GaugeWave.h"
 #include "content/ui/SlideTweens.h"
 #include "content/ui/ToolBarTuning.h"
@@ -25,11 +27,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "src/decor/shop/ToolsPurchasesController.h"
 #include "src/hair/ActionsController.h"
 #include "src/hair/ColorPicker.h"
 #include "src/hair/Consumable.h"
@@ -220,17 +224,23 @@ Node* ToolButton(Node* barNode, const ToolRow& row, int slot) {
         // The texture itself, in a hair colour: what the tool gives is what the button shows.
         const int type = row.action - int(Action::texture1);
         Node* pic = UiElement(b, row.name + "Icon", {0.5f, 0.5f}, {0, 0}, {size * 0.42f, size * 0.84f});
-        auto* raw = pic->AddComponent<engine::RawImage>();
-        raw->texture = HairTextures::Get(type, HairLength::Short);
-        raw->color = engine::Color::From32(t::kTexturedHair);
-        raw->raycastTarget = false;
+        engine::Image* image = UiImage(pic, engine::Sprite::Create(HairTextures::Get(type, HairLength::Short)));
+        image->color = engine::Color::From32(t::kTexturedHair);
+        image->raycastTarget = false;
     } else if (!row.icon) {
         Picture(b, row.name + "Icon", {0, 0}, {size * 0.74f, size * 0.74f}, ToolIconSprite(row.toolIcon, static_cast<int>(size * 0.74f), row.accent));
     }
     return b;
 }
 
-void BuildBars(Node* root, Built& built) {
+// What the buy panel shows of a tool: its picture, else the button.
+engine::Image* ToolPicture(Node* button) {
+    Node* icon = button->FindChild(button->name + "Icon");
+    auto* picture = icon ? icon->GetComponent<engine::Image>() : nullptr;
+    return picture ? picture : button->GetComponent<engine::Image>();
+}
+
+void BuildBars(Node* root, Built& built, hairsalon::ToolsPurchasesController& shop) {
     const Vec2 sizes[3] = {{t::kToolButton + 70, 6 * t::kToolSpacing + 30},
                            {t::kTextureColumns * t::kTextureSpacing + 40, 8 * t::kTextureSpacing + 30},
                            {t::kToolButton + 70, 6 * t::kToolSpacing + 30}};
@@ -259,6 +269,9 @@ void BuildBars(Node* root, Built& built) {
                 AddGauge(b, t::kToolButton, row.supply, row.accent);
             built.supplyButtons[static_cast<size_t>(row.supply)] = b;
         }
+        // Last, so a locked tool's price lies over all of its button.
+        AddToolPrice(b, ToolPicture(b), shop_tuning::ToolPrice(row.name),
+                     row.bar == Bar::Texture ? t::kTextureButton : t::kToolButton, shop);
     }
 }
 
@@ -400,10 +413,12 @@ void BuildToolBar(engine::Scene& scene, Node* canvas) {
                            t::kCanvasSize);
     Built built;
     built.bars = root->AddComponent<ToolsIndicationManager>();
-    BuildBars(root, built);
+    auto* shop = root->AddComponent<hairsalon::ToolsPurchasesController>();
+    BuildBars(root, built, *shop);
     BuildTabs(canvas, built.bars);
     hairsalon::PaletteSlider* palette = BuildPalette(canvas);
     BuildRefillPanel(canvas, built);
+    BuildToolShop(canvas, *shop);
     built.bars->paletteSlider = palette;
     built.bars->hairBehaviourController = hbc;
     built.bars->actionsController = actions;

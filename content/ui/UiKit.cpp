@@ -88,6 +88,19 @@ void DrawIcon(Canvas& cv, Icon icon, float cx, float cy, float r, Color32 c) {
             cv.Polygon({{cx - r * 0.75f, cy + r * 0.05f}, {cx + r * 0.35f, cy + r * 0.05f}, {cx - r * 0.2f, cy + r * 0.8f}}, c);
             for (int i = -1; i <= 1; ++i) cv.Ellipse(cx - r * 0.2f + i * r * 0.35f, cy - r * 0.5f - (i & 1) * r * 0.2f, r * 0.1f, r * 0.16f, c);
             break;
+        case Icon::Lock:
+            // A padlock: a shackle over a round-cornered body with a keyhole.
+            for (int i = 0; i <= 24; ++i) {
+                const float a = 3.14159265f * static_cast<float>(i) / 24;
+                cv.Ellipse(cx + std::cos(a) * r * 0.48f, cy + r * 0.2f + std::sin(a) * r * 0.62f, r * 0.12f, r * 0.12f, c);
+            }
+            cv.RoundedRect(cx - r * 0.8f, cy - r, cx + r * 0.8f, cy + r * 0.2f, r * 0.2f, c);
+            cv.Ellipse(cx, cy - r * 0.3f, r * 0.15f, r * 0.15f, {0, 0, 0, 90});
+            break;
+        case Icon::Plus:
+            cv.RoundedRect(cx - r * 0.2f, cy - r * 0.85f, cx + r * 0.2f, cy + r * 0.85f, r * 0.12f, c);
+            cv.RoundedRect(cx - r * 0.85f, cy - r * 0.2f, cx + r * 0.85f, cy + r * 0.2f, r * 0.12f, c);
+            break;
         case Icon::HairDryer:
             // Body with a nozzle to the left, a handle down, wind lines.
             cv.Ellipse(cx + r * 0.25f, cy + r * 0.3f, r * 0.5f, r * 0.45f, c);

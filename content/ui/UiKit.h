@@ -28,7 +28,7 @@ namespace content {
 
 struct SoundLayout;
 
-enum class Icon { None, Play, Map, Gallery, Back, Home, Star, Coin, Brush, Photo, Shower, HairDryer, Info };
+enum class Icon { None, Play, Map, Gallery, Back, Home, Star, Coin, Brush, Photo, Shower, HairDryer, Info, Lock, Plus };
 
 // A screen-space canvas root in reference pixels (1920 x 1080).
 engine::Node* UiCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
