@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/decor/shop/Tool.h"
 #include "src/decor/shop/ToolsPurchasesController.h"
@@ -43,7 +44,7 @@ constexpr float kPixelsPerWorldUnit = 108.0f;
 // The panel slides up from below the screen.
 constexpr float kPanelHiddenY = -1100, kPanelSlide = 0.35f;
 constexpr Vec2 kPanelSize{720, 620};
-constexpr Color32 kLockShade{70, 50, 100, 175};
+constexpr Color32 kLockShade{70, 50, 100, 105};
 
 // A tween list of one pop: entry 1 grows from nothing, overshoots and settles; 0 shrinks away.
 hairsalon::TweenAnimator* AddPop(Node& node) {
@@ -139,12 +140,16 @@ void AddToolPrice(Node* button, engine::Image* picture, int price, float size, h
     tool->image = picture;
     shop.tools.emplace_back(tool);
     if (price <= 0) return;
-    // Over the whole button, so a tap on a locked tool opens the panel instead of picking it.
-    Node* lock = UiElement(button, button->name + "Lock", {0.5f, 0.5f}, {0, 0}, {size, size});
+    // Beside the button on its bar and over it, so a tap on a locked tool opens the panel instead
+    // of picking it (a child of the button would leave the press to the button). The tool shows
+    // through, a padlock in its corner, its price below.
+    auto* place = button->GetComponent<engine::RectTransform>();
+    Node* lock = UiElement(button->parent(), button->name + "Lock", {0.5f, 0.5f}, place ? place->anchoredPosition() : Vec2{},
+                           {size, size});
     UiImage(lock, CardSprite(static_cast<int>(size), static_cast<int>(size), kLockShade, size * 0.22f));
-    Node* padlock = UiElement(lock, button->name + "Padlock", {0.5f, 0.5f}, {0, size * 0.14f}, {size * 0.5f, size * 0.5f});
-    UiImage(padlock, IconSprite(Icon::Lock, static_cast<int>(size * 0.5f), {255, 255, 255, 255}))->raycastTarget = false;
-    tool->priceText = PriceTag(lock, button->name + "Price", {0, -size * 0.3f}, size * 0.3f, price);
+    Node* padlock = UiElement(lock, button->name + "Padlock", {0.5f, 0.5f}, {size * 0.26f, size * 0.26f}, {size * 0.42f, size * 0.42f});
+    UiImage(padlock, IconSprite(Icon::Lock, static_cast<int>(size * 0.42f), {255, 255, 255, 255}))->raycastTarget = false;
+    tool->priceText = PriceTag(lock, button->name + "Price", {0, -size * 0.3f}, size * 0.36f, price);
     tool->priceLock = lock;
     engine::Ref<hairsalon::ToolsPurchasesController> ref(&shop);
     engine::Ref<hairsalon::Tool> item(tool);

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/decor/shop/AdLock.h"
 #include "src/decor/shop/CharPurchasable.h"
 #include "src/decor/shop/CharPurchaser.h"
 #include "src/decor/shop/Filter.h"
@@ -209,4 +210,44 @@ TEST_F(ShopTest, ABoughtCharacterLosesHerBuyButtonAndPanel) {
     StepFrame();
     EXPECT_EQ(lion->purchasePanel->GetCurrentTweenState(), 0);
     EXPECT_EQ(wallet->player.money, 10);
+}
+
+TEST_F(ShopTest, OnlyAPlayerOfKindTwoSeesAdLocksAndAWatchedAdOpensOneForGood) {
+    auto lock = [](const std::string& name) {
+        Node* overlay = Node::Create(name + "AdLock");
+        auto* l = overlay->AddComponent<AdLock>();
+        l->adLockName = name;
+        l->image = Node::Create(name + "Picture")->AddComponent<engine::Image>();
+        l->image->color = {0.4f, 0.4f, 0.4f, 1};
+        return l;
+    };
+    for (int kind : {0, 1, 2}) {
+        testing_support::ResetEngine();
+        SavedData::Init();
+        GameManager::playerType = kind;
+        AdLock* slot = lock("AlbumSlot3");
+        StepFrame();
+        EXPECT_EQ(slot->IsLocked(), kind == 2) << kind;
+        EXPECT_EQ(slot->image->color.r == 1.0f, kind != 2) << kind;
+    }
+    // Kind 2: no ad to be had leaves it; an ad closed early leaves it; one watched opens it.
+    AdLock* slot = Node::Find("AlbumSlot3AdLock")->GetComponent<AdLock>();
+    slot->UnlockWithAd();
+    StepFrame();
+    slot->OnAdFinished(false);
+    EXPECT_TRUE(slot->IsLocked());
+    EXPECT_FALSE(SavedData::HasKey("AlbumSlot3_unlocked_with_ad"));
+    EXPECT_TRUE(GameManager::canShowInterstitial);
+    slot->OnAdFinished(true);
+    EXPECT_FALSE(slot->IsLocked());
+    EXPECT_EQ(slot->image->color.r, 1.0f);
+    EXPECT_EQ(SavedData::GetInt("AlbumSlot3_unlocked_with_ad", 0), 1);
+    EXPECT_EQ(SavedData::GetInt("total_ads_watched", 0), 1);
+    EXPECT_FALSE(GameManager::canShowInterstitial);
+    // Next time it starts open; another lock does not.
+    AdLock* again = lock("AlbumSlot3");
+    AdLock* other = lock("AlbumSlot4");
+    StepFrame();
+    EXPECT_FALSE(again->IsLocked());
+    EXPECT_TRUE(other->IsLocked());
 }

@@ -16,6 +16,7 @@
 #include "integration/HeadlessRun.h"
 #include "src/hair/HairData.h"
 #include "src/salon/player/Player.h"
+#include "src/salon/state/StringEnvelope.h"
 
 namespace {
 
@@ -137,6 +138,12 @@ protected:
 };
 
 TEST_F(SalonToolsTest, ScissorsGrowerSprayTexturesAndAnEmptySupplyThenTheNextVisitShowsTheSameHair) {
+    // A player with the coins for the three textures the visit buys (30 + 50 + 80) and a refill (40).
+    hairsalon::Player player = hairsalon::Player::NewPlayer();
+    player.money = 210;
+    std::filesystem::create_directories(root + "/data/Data/Player");
+    engine::FileSystem::WriteText(DataFile("Player", "player_data"),
+                                  hairsalon::StringEnvelope::Encode(hairsalon::ToJsonText(player)));
     ASSERT_EQ(Visit("salon_tools.txt", "tools"), 0) << "see " << root << "/tools.log";
     constexpr Box kAround{360, 60, 1000, 640};
     const int before = Measure("tools_before.png", kLower).count;
@@ -163,7 +170,7 @@ TEST_F(SalonToolsTest, ScissorsGrowerSprayTexturesAndAnEmptySupplyThenTheNextVis
     EXPECT_GT(Count("tools_dry.png", {440, 260, 840, 460}, IsPanel), 30000) << "no refill panel";
     EXPECT_LT(Count("tools_refilled.png", {440, 260, 840, 460}, IsPanel), 2000) << "the coins did not refill it";
     // The supply level lives in the player record, saved with the coins that paid for it.
-    const hairsalon::Player player = Saved<hairsalon::Player>("Player", "player_data");
+    player = Saved<hairsalon::Player>("Player", "player_data");
     EXPECT_EQ(player.coloringConsumableLeft, 1.0f);
     EXPECT_EQ(player.money, 10);
 

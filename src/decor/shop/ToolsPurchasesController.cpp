@@ -29,6 +29,7 @@ void ToolsPurchasesController::ShowBuyPanel(Purchasable* item) {
     if (TweenAnimator* panel = toolPurchasePanel.get()) panel->PerformTween(1);
     if (engine::Image* picture = panelItemImage.get(); picture && tool->image) {
         picture->sprite = tool->image->sprite;
+        picture->color = tool->image->color;
         picture->SetNativeSize();
     }
     if (engine::Text* label = panelPriceText.get()) label->text = std::to_string(tool->price);
