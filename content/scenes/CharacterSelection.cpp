@@ -25,13 +25,11 @@
 namespace content {
 namespace {
 namespace t = scenes_tuning;
-namespace shop = shop_tuning;
 using engine::Color32;
 using engine::Node;
-using engine::Vec2;
 
 // Six cards to a row, two rows; each card large enough for a small finger anywhere on it.
-constexpr Vec2 kCardSize{270, 400};
+constexpr engine::Vec2 kCardSize{270, 400};
 constexpr float kColumnGap = 300, kRowGap = 430, kGridY = -70;
 constexpr float kPortrait = 250;
 constexpr float kPanelHiddenX = 2200, kSlide = 0.45f;
@@ -44,7 +42,7 @@ bool gOpenOnArrival = false;
 // Her card, and her portrait's backdrop with it: a soft tint of her own light fur.
 Color32 CardColour(const CharacterLook& look) { return Color32::Lerp(look.light, look.fur, 0.18f); }
 
-Vec2 CardPlace(int i) {
+engine::Vec2 CardPlace(int i) {
     return {(static_cast<float>(i % 6) - 2.5f) * kColumnGap, kGridY + (i < 6 ? 0.5f : -0.5f) * kRowGap};
 }
 
@@ -127,7 +125,7 @@ Node* Card(Node* grid, const CharacterLook& look, int index, hairsalon::Characte
 
 }  // namespace
 
-Node* BuildCharacterSelection(engine::Scene& scene, Node* canvas) {
+Node* BuildCharacterSelection(Node* canvas) {
     Node* panel = UiElement(canvas, "CharacterSelection", {0.5f, 0.5f}, {kPanelHiddenX, 0}, {1920, 1080});
     UiImage(panel, CardSprite(480, 270, {255, 244, 250, 250}, 24));
     auto* slide = AddSlideTweens(*panel, {.hidden = {kPanelHiddenX, 0, 0},
@@ -141,7 +139,7 @@ Node* BuildCharacterSelection(engine::Scene& scene, Node* canvas) {
     auto* seller = panel->AddComponent<hairsalon::CharPurchaser>();
     Node* grid = UiElement(panel, "CharacterCards", {0.5f, 0.5f}, {0, 0}, {1920, 1080});
     // The pictures fill in as they are made (the studio lives with the scene).
-    auto* studio = scene.CreateNode("Portraits")->AddComponent<CharacterPortraits>();
+    auto* studio = canvas->scene()->CreateNode("Portraits")->AddComponent<CharacterPortraits>();
     studio->background = [](const std::string& name) {
         const CharacterLook* look = FindCharacterLook(name);
         return look ? CardColour(*look) : Color32{255, 255, 255, 255};
@@ -160,7 +158,7 @@ Node* BuildCharacterSelection(engine::Scene& scene, Node* canvas) {
         if (const int tile = hairsalon::CharactersLoader::UnlockTile(look.name);
             tile >= 0 && !hairsalon::CharactersLoader::IsAvailable(look.name))
             TileLock(card, look.name, tile);
-        for (const auto& [who, price] : shop::kCharacterPrices) {
+        for (const auto& [who, price] : shop_tuning::kCharacterPrices) {
             if (look.name != who) continue;
             auto* buyable = card->AddComponent<hairsalon::CharPurchasable>();
             hairsalon::TweenAnimator* purchase = PurchasePanel(panel, look.name, price, seller, buyable);

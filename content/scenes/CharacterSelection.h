@@ -7,13 +7,13 @@
 // "<Name>Buy"); any other tap opens the salon with her. "CloseSelection" slides it away.
 namespace engine {
 class Node;
-class Scene;
-}  // namespace engine
+}
 
 namespace content {
 
-// The panel under `canvas`, hidden; the menu's Play button shows it.
-engine::Node* BuildCharacterSelection(engine::Scene& scene, engine::Node* canvas);
+// The panel under `canvas`, hidden (and its portrait studio in the canvas's scene); the menu's
+// Play button shows it.
+engine::Node* BuildCharacterSelection(engine::Node* canvas);
 // Slides the scene's selection in and counts the press.
 void ShowCharacterSelection();
 // From the salon: back to the main menu, the selection already open.

@@ -182,7 +182,7 @@ void Build(engine::Scene& scene, bool withMap) {
         UiButton(canvas, "MapButton", {0.5f, 0.5f}, {380, -345}, t::kButton, t::kMint, Icon::Map, GoTo("ProgressScene"));
     // Over everything else of the menu; its portrait studio comes before the stage, so its
     // sitters' hair is the hair their registry finds.
-    BuildCharacterSelection(scene, canvas);
+    BuildCharacterSelection(canvas);
     BuildStage(scene);
 }
 }  // namespace

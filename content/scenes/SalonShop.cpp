@@ -34,8 +34,6 @@
 namespace content {
 namespace {
 namespace shop = shop_tuning;
-namespace ui = scenes_tuning;
-using engine::Color32;
 using engine::Node;
 using engine::Vec2;
 
@@ -44,7 +42,7 @@ constexpr float kPixelsPerWorldUnit = 108.0f;
 // The panel slides up from below the screen.
 constexpr float kPanelHiddenY = -1100, kPanelSlide = 0.35f;
 constexpr Vec2 kPanelSize{720, 620};
-constexpr Color32 kLockShade{70, 50, 100, 105};
+constexpr engine::Color32 kLockShade{70, 50, 100, 105};
 
 // A tween list of one pop: entry 1 grows from nothing, overshoots and settles; 0 shrinks away.
 hairsalon::TweenAnimator* AddPop(Node& node) {
@@ -70,14 +68,14 @@ engine::Text* PriceTag(Node* parent, const std::string& name, Vec2 at, float hei
     Node* coin = UiElement(tag, name + "Coin", {0.5f, 0.5f}, {-height * 0.8f, 0}, {height * 0.8f, height * 0.8f});
     UiImage(coin, IconSprite(Icon::Coin, static_cast<int>(height * 0.8f), {255, 255, 255, 255}))->raycastTarget = false;
     return UiLabel(tag, name + "Amount", std::to_string(price), {0.5f, 0.5f}, {height * 0.35f, 0}, {height * 1.6f, height},
-                   height * 0.62f, ui::kInk);
+                   height * 0.62f, scenes_tuning::kInk);
 }
 
 // A cardboard gift box with a ribbon and a bow, 1.5 x 1.4 units.
 std::shared_ptr<engine::Texture> BoxTexture() {
     static std::shared_ptr<engine::Texture> tex = [] {
         Canvas cv(150, 140);
-        const Color32 box{255, 196, 120, 255}, edge = Shade(box, 0.78f), ribbon{240, 90, 140, 255};
+        const engine::Color32 box{255, 196, 120, 255}, edge = Shade(box, 0.78f), ribbon{240, 90, 140, 255};
         cv.RoundedRect(8, 4, 142, 96, 12, edge);
         cv.RoundedRect(13, 9, 137, 91, 9, box);
         cv.RoundedRect(2, 84, 148, 112, 10, edge);
@@ -116,14 +114,14 @@ void BuildToolShop(Node* canvas, hairsalon::ToolsPurchasesController& tools) {
     shop->panelItemImage->raycastTarget = false;
     shop->panelPriceText = PriceTag(panel, "PanelPrice", {0, -100}, 90, 0);
     engine::Ref<hairsalon::ToolsPurchasesController> ref(shop);
-    Node* buy = UiButton(panel, "BuyToolButton", {0.5f, 0.5f}, {0, -225}, 150, ui::kYellow, Icon::Coin, [] {});
+    Node* buy = UiButton(panel, "BuyToolButton", {0.5f, 0.5f}, {0, -225}, 150, scenes_tuning::kYellow, Icon::Coin, [] {});
     shop->buyToolButton = buy->GetComponent<engine::Button>();
-    UiButton(panel, "CloseToolPanel", {1, 1}, {-50, -50}, 110, ui::kPink, Icon::Back, [ref] {
+    UiButton(panel, "CloseToolPanel", {1, 1}, {-50, -50}, 110, scenes_tuning::kPink, Icon::Back, [ref] {
         if (auto* s = ref.get()) s->CloseBuyPanel();
     });
     // The success feedback: a star pops up over the panel, then the panel goes.
     Node* star = UiElement(panel, "PurchaseStar", {0.5f, 0.5f}, {0, 110}, {330, 330});
-    UiImage(star, IconSprite(Icon::Star, 330, ui::kYellow))->raycastTarget = false;
+    UiImage(star, IconSprite(Icon::Star, 330, scenes_tuning::kYellow))->raycastTarget = false;
     shop->correctPurchaseAnimator = AddPop(*star);
     shop->correctPurchaseAnimator->data[1].performCompleteEvent = true;
     shop->correctPurchaseAnimator->customCompleteEvents.resize(2);
@@ -170,7 +168,7 @@ void BuildSeats(engine::Scene& scene, Node* canvas, hairsalon::CharacterLoader* 
         Node* seatNode = Node::Create("Seat" + n, seatsNode);
         seatNode->transform().SetLocalPosition(at);
         seatNode->transform().SetLocalScale({0.42f, 0.42f, 1});
-        AddSprite(*seatNode, SalonChairTexture(i ? Color32{150, 200, 255, 255} : Color32{255, 205, 110, 255}), "Background", 3);
+        AddSprite(*seatNode, SalonChairTexture(i ? engine::Color32{150, 200, 255, 255} : engine::Color32{255, 205, 110, 255}), "Background", 3);
         auto* seat = seatNode->AddComponent<hairsalon::Seat>();
         seat->price = shop::kSeatPrices[i];
         // The sparkles a new seat opens with, gone after their pop.
@@ -189,7 +187,7 @@ void BuildSeats(engine::Scene& scene, Node* canvas, hairsalon::CharacterLoader* 
         seat->teleport = teleport;
         // The add-character button over a bought seat: the next customer is picked on the selection screen.
         Node* add = UiButton(canvas, "AddCharacter" + n, {0.5f, 0.5f}, {at.x * kPixelsPerWorldUnit, at.y * kPixelsPerWorldUnit + 30},
-                             110, ui::kMint, Icon::Plus, [] { OpenCharacterSelection(); });
+                             110, scenes_tuning::kMint, Icon::Plus, [] { OpenCharacterSelection(); });
         add->SetActive(false);
         seat->addCharButton = add;
         // The closed box in its place, with its price; a tap buys the seat.
