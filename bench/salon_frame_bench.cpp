@@ -3,6 +3,8 @@
 //                bodies, masses, damping, hinges and limits, rebuilt from the registry)
 //   frame        one whole frame of logic + physics + strand work, nothing drawn
 //   strand_work  the strands' share of it: anchors onto the path, resampling, ribbon mesh
+//   interleaved  the strand work over the raw step again, the two taken in turns in one loop
+//                (a busy machine slows both alike there)
 //   brush        the styling controller's and the picking's share (the brush acting)
 // for Abby and for Gabriello (the fullest head of the roster) in the real "HairstylingScene",
 // and for a stress head of 200 and 1000 strands
@@ -13,6 +15,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -251,6 +254,27 @@ void BM_StrandWork(benchmark::State& state) {
         for (auto* p : s.placers) p->MovePoints();
 }
 
+// The strand work and the raw step taken turn about in one loop, so a busy machine slows both
+// alike: the share of the strand work against the step, from the sums of both.
+std::map<int, double> gInterleavedShare;
+void BM_StrandShare(benchmark::State& state) {
+    Setup& s = SetupOf(static_cast<int>(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    Clock::duration step{}, work{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        s.raw->world.Step(0.02f, 8, 3);
+        const auto t1 = Clock::now();
+        for (auto* p : s.placers) p->MovePoints();
+        const auto t2 = Clock::now();
+        step += t1 - t0;
+        work += t2 - t1;
+    }
+    gInterleavedShare[static_cast<int>(state.range(0))] =
+        step.count() > 0 ? static_cast<double>(work.count()) / static_cast<double>(step.count()) : 0;
+    state.counters["work_per_step"] = gInterleavedShare[static_cast<int>(state.range(0))];
+}
+
 void BM_Brush(benchmark::State& state) {
     SetupOf(static_cast<int>(state.range(0)));
     HairBehaviourController* c = HairBehaviourController::Instance();
@@ -405,6 +429,7 @@ void BM_ShampooStroke(benchmark::State& state) {
 BENCHMARK(BM_Box2DStep)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrandWork)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrandShare)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Brush)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Allocations)->Arg(0)->Arg(1)->Arg(200)->Arg(1000)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrandWorkAfterOtherScenes)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -419,12 +444,13 @@ int main(int argc, char** argv) {
     bench_support::TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto us = [&reporter](const std::string& name) { return reporter.Us(name); };
-    std::printf("\nhead       strands  bodies  box2d_step_us  frame_us  strand_work_us  work/box2d  brush_us  picked  allocs/frame\n");
+    std::printf("\nhead       strands  bodies  box2d_step_us  frame_us  strand_work_us  work/box2d  interleaved  brush_us  picked  allocs/frame\n");
     for (int n : {0, 1, 200, 1000}) {
         const std::string arg = "/" + std::to_string(n);
         const double raw = us("BM_Box2DStep" + arg), frame = us("BM_Frame" + arg), work = us("BM_StrandWork" + arg);
-        std::printf("%-9s  %7zu  %6zu  %13.1f  %8.1f  %14.1f  %10.2f  %8.1f  %6zu  %12.2f\n", HeadName(n).c_str(),
-                    gStrands.count(n) ? gStrands[n] : 0, gBodies.count(n) ? gBodies[n] : 0, raw, frame, work, raw > 0 ? work / raw : 0.0, us("BM_Brush" + arg),
+        std::printf("%-9s  %7zu  %6zu  %13.1f  %8.1f  %14.1f  %10.2f  %11.2f  %8.1f  %6zu  %12.2f\n", HeadName(n).c_str(),
+                    gStrands.count(n) ? gStrands[n] : 0, gBodies.count(n) ? gBodies[n] : 0, raw, frame, work, raw > 0 ? work / raw : 0.0,
+                    gInterleavedShare.count(n) ? gInterleavedShare[n] : 0.0, us("BM_Brush" + arg),
                     gPoints.count(n) ? gPoints[n] : 0, gAllocs.count(n) ? gAllocs[n] : -1.0);
     }
     const double raw200 = us("BM_Box2DStep/200"), rebuilt = us("BM_StrandWorkAfterOtherScenes/200");

@@ -117,6 +117,7 @@ void BuildHair(Node& headBone, const CharacterLook& l) {
             const float lock = std::clamp((side - h.bangTo) / (h.lockFrom - h.bangTo), 0.0f, 1.0f);
             s.anchors = back ? h.backAnchors
                              : h.bangAnchors + static_cast<int>(std::lround((h.sideAnchors - h.bangAnchors) * lock));
+            s.ribbonPoints = t::kRibbonPointsPerLink * (s.anchors - 1);
             const Color32 root = back ? Shade(l.hairColor, t::kBackShade) : l.hairColor;
             s.rootColor = root;
             s.tipColor = Shade(root, t::kTipLight);

@@ -6,8 +6,11 @@ namespace content::character_tuning {
 // Texture pixels per world unit of painted parts (the salon shows 108 screen pixels per unit);
 // outlines are the fill darkened by kOutline, kLine units wide.
 inline constexpr float kArtPixelsPerUnit = 120.0f, kOutline = 0.78f, kLine = 0.05f;
-// Strand tips are this much lighter than the roots; back strands this much darker.
+// Strand tips are this much lighter than the roots; back strands this much darker. A strand's
+// ribbon has this many points along each link of its chain: a short bang needs fewer than a
+// long lock, and the mesh work follows the hair's real length.
 inline constexpr float kTipLight = 1.22f, kBackShade = 0.86f;
+inline constexpr int kRibbonPointsPerLink = 3;
 
 // Draw orders in the "Default" layer. Back strands take 49 and below, front strands 99 and
 // below (the registry assigns them), so the head sits between; headwear and held items

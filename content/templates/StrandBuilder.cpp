@@ -62,6 +62,7 @@ engine::Node* BuildStrand(engine::Node& parent, const StrandSettings& s) {
     creator->shortMaterials = HairTextures::Materials(HairLength::Short);
     creator->mediumMaterials = HairTextures::Materials(HairLength::Medium);
     creator->longMaterials = HairTextures::Materials(HairLength::Long);
+    if (s.ribbonPoints > 0) creator->initialPointsCount = s.ribbonPoints;
     creator->chosenTextureType = s.textureType;
     creator->chosenTextureLength = s.textureLength;
 

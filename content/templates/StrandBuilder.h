@@ -18,6 +18,7 @@ struct StrandSettings {
     engine::Vec3 localPosition{};   // on the parent (the hair pool)
     float scale = 0.6f;             // node scale: sets width and length together
     int anchors = 13;               // rigid points of the chain
+    int ribbonPoints = 0;           // ribbon points at full length; 0 keeps the strand's own (48)
     float spacing = 0.35f;          // world units between points before scale
     bool back = false;              // behind the head
     bool braid = false;
