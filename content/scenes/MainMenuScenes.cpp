@@ -1,4 +1,4 @@
-// "MainMenuScene" (while the tutorial runs) and "MainMenuScene2" (after it): three of the
+// "MainMenuScene" (while the tutorial runs) and "MainMenuScene2" (after it): two of the
 // customers on a little stage outside the salon, idling and reacting when tapped, a big play
 // button that opens the character selection, and on the second menu the map. Back (Escape, a
 // phone's back key) closes the selection, or on the menu itself asks before the game closes.
@@ -40,9 +40,11 @@ namespace t = scenes_tuning;
 using engine::Color32;
 using engine::Node;
 
-// Where the three stand on the stage (world units; the view is 10 units tall) and how big.
-constexpr engine::Vec3 kStage[3] = {{-6.0f, -2.9f, 0}, {6.0f, -2.9f, 0}, {0.0f, -0.9f, 0}};
-constexpr float kStageScale[3] = {0.8f, 0.8f, 0.5f};
+// Where the two stand on the stage either side of the play button (world units; the view is 10
+// units tall) and how big.
+constexpr int kCast = 2;
+constexpr engine::Vec3 kStage[kCast] = {{-5.6f, -2.8f, 0}, {5.6f, -2.8f, 0}};
+constexpr float kStageScale = 0.85f;
 
 class MenuMusic : public engine::Component {
 public:
@@ -96,10 +98,10 @@ std::shared_ptr<engine::Texture> StageTexture() {
     return tex;
 }
 
-// Three customers of the roster, a different choice each visit.
+// Customers of the roster, a different choice each visit.
 std::vector<std::string> StageCast() {
     std::vector<std::string> names = hairsalon::CharacterRoster::Names(), cast;
-    for (int i = 0; i < 3 && !names.empty(); ++i) {
+    for (int i = 0; i < kCast && !names.empty(); ++i) {
         const int pick = engine::Random::Range(0, static_cast<int>(names.size()));
         cast.push_back(names[static_cast<size_t>(pick)]);
         names.erase(names.begin() + pick);
@@ -115,7 +117,7 @@ void BuildStage(engine::Scene& scene) {
     for (size_t i = 0; i < cast.size(); ++i) {
         Node* spot = scene.CreateNode("StageSpot" + std::to_string(i));
         spot->transform().SetLocalPosition(kStage[i]);
-        spot->transform().SetLocalScale({kStageScale[i], kStageScale[i], 1});
+        spot->transform().SetLocalScale({kStageScale, kStageScale, 1});
         Node* who = engine::Resources::Instantiate("Characters/" + cast[i], spot);
         if (!who) continue;
         who->name = cast[i];
