@@ -187,6 +187,14 @@ void ShowCharacterSelection() {
     if (auto* counter = panel->GetComponent<hairsalon::PlayerControllerWrapper>()) counter->IncrementEnterCharSelectionClickAmount();
 }
 
+bool CloseCharacterSelection() {
+    Node* panel = Node::Find("CharacterSelection");
+    auto* slide = panel ? panel->GetComponent<hairsalon::TweenAnimator>() : nullptr;
+    if (!slide || slide->GetCurrentTweenState() != 1) return false;
+    slide->PerformTween(0);
+    return true;
+}
+
 void OpenCharacterSelection() {
     gOpenOnArrival = true;
     if (auto* scenes = hairsalon::ScenesManagement::Instance())

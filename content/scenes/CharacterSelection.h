@@ -18,5 +18,7 @@ engine::Node* BuildCharacterSelection(engine::Node* canvas);
 void ShowCharacterSelection();
 // From the salon: back to the main menu, the selection already open.
 void OpenCharacterSelection();
+// Slides the scene's selection away if it shows; whether it did (Back closes it first).
+bool CloseCharacterSelection();
 
 }  // namespace content

@@ -132,7 +132,7 @@ void BuildStage(engine::Scene& scene) {
 }
 
 // "Leave the game?" without words: a big back arrow over two buttons, stay (play) and leave (back).
-// Back again while it shows means stay.
+// Back again while it shows means stay; while the selection shows, Back only closes it.
 void BuildQuitQuestion(engine::Scene& scene, Node* canvas) {
     Node* panel = UiElement(canvas, "QuitPanel", {0.5f, 0.5f}, {0, t::kQuitHiddenY}, {700, 460});
     UiImage(panel, CardSprite(700, 460, {255, 250, 235, 255}, 70));
@@ -152,6 +152,7 @@ void BuildQuitQuestion(engine::Scene& scene, Node* canvas) {
              [] { engine::App::Quit(); });
     if (hairsalon::BackNavigation* nav = SceneBackNavigation(scene))
         nav->onBackAtRoot = [question] {
+            if (CloseCharacterSelection()) return;
             if (auto* q = question.get()) q->PerformTween(q->GetCurrentTweenState() == 1 ? 0 : 1);
         };
 }
@@ -185,6 +186,7 @@ void Build(engine::Scene& scene, bool withMap) {
     // Over everything else of the menu; its portrait studio comes before the stage, so its
     // sitters' hair is the hair their registry finds.
     BuildCharacterSelection(canvas);
+    BuildQuitQuestion(scene, canvas);
     BuildStage(scene);
 }
 }  // namespace

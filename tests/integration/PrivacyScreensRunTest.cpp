@@ -51,6 +51,9 @@ protected:
     static constexpr ScreenBox kPolicyText{190, 140, 1090, 400};
     static constexpr ScreenBox kGateQuestion{420, 135, 860, 205};
     static constexpr ScreenBox kKeypad{357, 370, 922, 570};
+    // The menu above its stage's customers, and between them.
+    static constexpr ScreenBox kAboveStage{0, 0, 1280, 260};
+    static constexpr ScreenBox kBetweenCustomers{420, 260, 860, 720};
 };
 
 }  // namespace
@@ -69,8 +72,9 @@ TEST_F(PrivacyScreensRunTest, ThePolicyShowsInTheGameAndTheBrowserWaitsBehindThe
     // The gate: its question in words over a keypad of ten keys.
     EXPECT_GT(Pixels(*gate, kGateQuestion, kInk, 20), 500);
     EXPECT_GT(Pixels(*gate, kKeypad, kKey), 20000);
-    // Closing both gives the menu back as it was.
-    EXPECT_EQ(testing_support::ChangedShare(*menu, *closed, {0, 0, menu->width(), menu->height()}), 0.0);
+    // Closing both gives the menu back as it was (all but the two customers idling on the stage).
+    for (const ScreenBox still : {kAboveStage, kBetweenCustomers})
+        EXPECT_EQ(testing_support::ChangedShare(*menu, *closed, still), 0.0);
     const std::string log = ReadFile("game.log");
     EXPECT_EQ(log.find("Browser: opening"), std::string::npos) << "nothing leaves without the answer";
 }
