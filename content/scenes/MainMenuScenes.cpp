@@ -81,8 +81,9 @@ std::shared_ptr<engine::Texture> StageTexture() {
     static std::shared_ptr<engine::Texture> tex = [] {
         Canvas cv(900, 500);
         cv.VerticalGradient(t::kSkyBottom, t::kSkyTop);
+        // Clouds a touch bluer than white: pure white is kept for the menu's own panels and fields.
         for (auto [x, y, r] : {std::tuple{120.0f, 420.0f, 46.0f}, {300.0f, 455.0f, 34.0f}, {640.0f, 430.0f, 50.0f}, {800.0f, 465.0f, 30.0f}})
-            for (int k = -1; k <= 1; ++k) cv.Ellipse(x + k * r * 0.9f, y + (k ? 0 : r * 0.35f), r, r * 0.7f, {255, 255, 255, 220});
+            for (int k = -1; k <= 1; ++k) cv.Ellipse(x + k * r * 0.9f, y + (k ? 0 : r * 0.35f), r, r * 0.7f, {244, 248, 255, 220});
         // Bunting across the top.
         const Color32 flags[] = {t::kPink, t::kYellow, t::kMint, t::kBlue, t::kLilac};
         for (int i = 0; i < 18; ++i) {

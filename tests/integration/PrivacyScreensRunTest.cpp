@@ -51,9 +51,9 @@ protected:
     static constexpr ScreenBox kPolicyText{190, 140, 1090, 400};
     static constexpr ScreenBox kGateQuestion{420, 135, 860, 205};
     static constexpr ScreenBox kKeypad{357, 370, 922, 570};
-    // The menu above its stage's customers, and between them.
-    static constexpr ScreenBox kAboveStage{0, 0, 1280, 260};
-    static constexpr ScreenBox kBetweenCustomers{420, 260, 860, 720};
+    // The menu above its stage's customers (the tallest ears reach about 260 px), and between them.
+    static constexpr ScreenBox kAboveStage{0, 0, 1280, 230};
+    static constexpr ScreenBox kBetweenCustomers{420, 230, 860, 720};
 };
 
 }  // namespace
