@@ -250,4 +250,9 @@ TEST_F(ShopTest, OnlyAPlayerOfKindTwoSeesAdLocksAndAWatchedAdOpensOneForGood) {
     StepFrame();
     EXPECT_FALSE(again->IsLocked());
     EXPECT_TRUE(other->IsLocked());
+    // A lock in a hidden panel still locks.
+    Node* page = Node::Create("StickerPage");
+    other->node().SetParent(page);
+    page->SetActive(false);
+    EXPECT_TRUE(other->IsLocked());
 }

@@ -14,7 +14,8 @@ void AdLock::Start() {
     if (SavedData::GetInt(UnlockedKey(), 0) > 0 || GameManager::playerType == 0 || GameManager::playerType == 1) Open();
 }
 
-bool AdLock::IsLocked() const { return node().activeInHierarchy(); }
+// The lock's own switch: a lock in a panel that is hidden for now still locks its item.
+bool AdLock::IsLocked() const { return node().activeSelf(); }
 
 void AdLock::UnlockWithAd() {
     engine::Ref<AdLock> self(this);
