@@ -9,12 +9,12 @@
 
 namespace content::shop_tuning {
 
-// The standard tools, the first three textures and the first shampoo and sparkles are free.
+// The standard tools, the first three textures, the first shampoo and the first two sparkles are free.
 inline constexpr int kFreeTextures = 3;
 // Textures from the fourth on: this much, and this much more every three textures (30 to 90).
 inline constexpr int kFirstTexturePrice = 30, kTexturePriceStep = 10;
 inline constexpr int kShampooPrices[3] = {0, 50, 70};
-inline constexpr int kParticlesPrices[3] = {0, 60, 80};
+inline constexpr int kParticlesPrices[3] = {0, 0, 80};
 
 // The price of a tool button by its name ("Texture7", "Shampoo2"); 0 for a free one.
 constexpr int ToolPrice(std::string_view tool) {
