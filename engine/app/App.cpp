@@ -18,6 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/FileWriter.h"
 #include "engine/platform/Http.h"
+#include "engine/render/PngJob.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
@@ -216,6 +217,9 @@ const std::vector<App::Stage>& App::Stages() {
         {"services",
          [] {
              FileWriter::Poll();  // finished background writes report before the services tick
+             // A headless frame lasts as long as the PNG work it started, so a run plays the same
+             // every time however fast its frames go; a window keeps its frames going meanwhile.
+             if (!instance || instance->settings_.headless) PngJob::WaitAll();
              for (const Hook& h : hooks().services) h.run();
          }},
         {"network", [] { Http::Update(); }},

@@ -3,7 +3,8 @@
 //   input (frame-start hooks, window events, input, UI events)   scene work + load handlers
 //   start (of new components)   physics (fixed 0.02 s steps)   update
 //   sequences (next frame, time, until)   late update   tweens
-//   services (finished background file writes, then the service hooks)   network
+//   services (finished background file writes, then the service hooks; headless, the
+//   frame's PNG encodings and decodings finish here)   network
 //   audio   render   end of frame (end-of-frame sequences, destroys)
 // Tick and the tests' frame driver both run RunFrame, so no driver skips a stage.
 // Headless runs use exactly 1/60 s per frame and no window or audio device.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -88,9 +89,10 @@ std::shared_ptr<PngJob> PngJob::Encode(PngPixels pixels, bool keepAlpha) {
     return Start(std::move(job));
 }
 
-std::shared_ptr<PngJob> PngJob::Decode(std::span<const uint8_t> png) {
+std::shared_ptr<PngJob> PngJob::Decode(std::span<const uint8_t> png, int maxWidth) {
     std::shared_ptr<PngJob> job(new PngJob());
     job->kind_ = Kind::Decode;
+    job->maxWidth_ = maxWidth;
     job->png_.assign(png.begin(), png.end());
     return Start(std::move(job));
 }
@@ -102,7 +104,14 @@ void PngJob::Run() {
         // The input is no longer needed; an encoding's result is its bytes.
         pixels_ = {};
     } else {
-        if (!PngCodec::Decode(png_, pixels_, error_)) pixels_ = {};
+        if (!PngCodec::Decode(png_, pixels_, error_)) {
+            pixels_ = {};
+        } else if (maxWidth_ > 0 && pixels_.width > maxWidth_) {
+            const int h = std::max(1, static_cast<int>(static_cast<int64_t>(pixels_.height) * maxWidth_ / pixels_.width));
+            pixels_.rgba = Texture::ResizePixels(pixels_.rgba, pixels_.width, pixels_.height, maxWidth_, h);
+            pixels_.width = maxWidth_;
+            pixels_.height = h;
+        }
         png_.clear();
         png_.shrink_to_fit();
     }

@@ -21,8 +21,9 @@ public:
     // Encodes a copy of the texture's pixels (24-bit RGB unless `keepAlpha`).
     static std::shared_ptr<PngJob> Encode(const Texture& texture, bool keepAlpha = false);
     static std::shared_ptr<PngJob> Encode(PngPixels pixels, bool keepAlpha = false);
-    // Decodes a copy of the bytes.
-    static std::shared_ptr<PngJob> Decode(std::span<const uint8_t> png);
+    // Decodes a copy of the bytes; a picture wider than `maxWidth` (when above 0) is shrunk to
+    // that width, its aspect kept, on the same thread.
+    static std::shared_ptr<PngJob> Decode(std::span<const uint8_t> png, int maxWidth = 0);
 
     // The job has finished, well or not (never blocks).
     bool done() const { return done_.load(std::memory_order_acquire); }
@@ -54,6 +55,7 @@ private:
 
     Kind kind_ = Kind::Encode;
     bool keepAlpha_ = false;
+    int maxWidth_ = 0;
     PngPixels pixels_;
     std::vector<uint8_t> png_;
     std::string error_;

@@ -125,34 +125,71 @@ void Texture::ReadPixels(const RenderTexture& target, const Rect& source, int de
 
 std::shared_ptr<Texture> Texture::Resized(int width, int height) const {
     auto out = std::make_shared<Texture>(width, height);
-    const int w = out->width_, h = out->height_;
-    const double fx = static_cast<double>(width_) / w, fy = static_cast<double>(height_) / h;
-    std::vector<uint8_t>& dst = out->pixels_;
-    // Each output pixel covers [x * fx, (x + 1) * fx) of the source; partly covered source
-    // pixels count by the part covered.
-    for (int y = 0; y < h; ++y) {
-        const double y0 = y * fy, y1 = (y + 1) * fy;
-        for (int x = 0; x < w; ++x) {
-            const double x0 = x * fx, x1 = (x + 1) * fx;
-            double sum[4] = {0, 0, 0, 0}, area = 0;
-            for (int sy = static_cast<int>(y0); sy < std::min(height_, static_cast<int>(std::ceil(y1))); ++sy) {
-                const double wy = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
-                for (int sx = static_cast<int>(x0); sx < std::min(width_, static_cast<int>(std::ceil(x1))); ++sx) {
-                    const double wgt = wy * (std::min<double>(sx + 1, x1) - std::max<double>(sx, x0));
-                    const uint8_t* p = &pixels_[(static_cast<size_t>(sy) * static_cast<size_t>(width_) +
-                                                 static_cast<size_t>(sx)) * 4];
-                    for (int c = 0; c < 4; ++c) sum[c] += p[c] * wgt;
-                    area += wgt;
-                }
-            }
-            uint8_t* q = &dst[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-            for (int c = 0; c < 4; ++c)
-                q[c] = static_cast<uint8_t>(std::clamp(area > 0 ? sum[c] / area + 0.5 : 0.0, 0.0, 255.0));
-        }
-    }
+    out->pixels_ = ResizePixels(pixels_, width_, height_, out->width_, out->height_);
     out->filterMode = filterMode;
     out->name = name;
     return out;
+}
+
+namespace {
+// For each output pixel along one axis: the first source pixel it covers and the share of each
+// source pixel it covers (the shares add up to 1).
+struct Taps {
+    std::vector<int> first, count;
+    std::vector<float> weights;  // count[i] entries for output i, one after another
+    std::vector<int> offset;
+};
+Taps AreaTaps(int from, int to) {
+    Taps t;
+    t.first.resize(static_cast<size_t>(to));
+    t.count.resize(static_cast<size_t>(to));
+    t.offset.resize(static_cast<size_t>(to));
+    const double f = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double a = i * f, b = (i + 1) * f;
+        const int s0 = static_cast<int>(a), s1 = std::min(from, static_cast<int>(std::ceil(b)));
+        t.first[static_cast<size_t>(i)] = s0;
+        t.count[static_cast<size_t>(i)] = s1 - s0;
+        t.offset[static_cast<size_t>(i)] = static_cast<int>(t.weights.size());
+        for (int s = s0; s < s1; ++s)
+            t.weights.push_back(static_cast<float>((std::min<double>(s + 1, b) - std::max<double>(s, a)) / f));
+    }
+    return t;
+}
+}  // namespace
+
+std::vector<uint8_t> Texture::ResizePixels(std::span<const uint8_t> src, int sw, int sh, int w, int h) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    std::vector<uint8_t> dst(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    if (sw < 1 || sh < 1 || src.size() < static_cast<size_t>(sw) * static_cast<size_t>(sh) * 4) return dst;
+    // Each output pixel averages the source pixels it covers, a partly covered one by the part
+    // covered: across the rows first, then down the columns.
+    const Taps across = AreaTaps(sw, w), down = AreaTaps(sh, h);
+    std::vector<float> rows(static_cast<size_t>(w) * static_cast<size_t>(sh) * 4);
+    for (int y = 0; y < sh; ++y) {
+        const uint8_t* in = &src[static_cast<size_t>(y) * static_cast<size_t>(sw) * 4];
+        float* out = &rows[static_cast<size_t>(y) * static_cast<size_t>(w) * 4];
+        for (int x = 0; x < w; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            const float* wt = &across.weights[static_cast<size_t>(across.offset[static_cast<size_t>(x)])];
+            const uint8_t* p = in + static_cast<size_t>(across.first[static_cast<size_t>(x)]) * 4;
+            for (int k = 0; k < across.count[static_cast<size_t>(x)]; ++k, p += 4)
+                for (int c = 0; c < 4; ++c) sum[c] += p[c] * wt[k];
+            for (int c = 0; c < 4; ++c) out[x * 4 + c] = sum[c];
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        const float* wt = &down.weights[static_cast<size_t>(down.offset[static_cast<size_t>(y)])];
+        const int first = down.first[static_cast<size_t>(y)], n = down.count[static_cast<size_t>(y)];
+        uint8_t* out = &dst[static_cast<size_t>(y) * static_cast<size_t>(w) * 4];
+        for (int x = 0; x < w * 4; ++x) {
+            float sum = 0;
+            for (int k = 0; k < n; ++k) sum += rows[(static_cast<size_t>(first + k) * static_cast<size_t>(w)) * 4 + static_cast<size_t>(x)] * wt[k];
+            out[x] = static_cast<uint8_t>(std::clamp(sum + 0.5f, 0.0f, 255.0f));
+        }
+    }
+    return dst;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {

@@ -51,6 +51,9 @@ public:
     // A copy at another size; each new pixel averages the source pixels it covers (smooth
     // when shrinking a photo, unlike bilinear sampling).
     std::shared_ptr<Texture> Resized(int width, int height) const;
+    // The same on a bare RGBA buffer (top row first); safe on any thread.
+    static std::vector<uint8_t> ResizePixels(std::span<const uint8_t> rgba, int width, int height, int newWidth,
+                                             int newHeight);
 
     int width() const { return width_; }
     int height() const { return height_; }
