@@ -11,6 +11,7 @@
 #include "content/scenes/GameScenesTuning.h"
 #include "content/scenes/HairstyleAuthoring.h"
 #include "content/scenes/HairstylingSceneTuning.h"
+#include "content/scenes/SalonModes.h"
 #include "content/scenes/SalonShop.h"
 #include "content/scenes/SalonStyling.h"
 #include "content/scenes/SalonWish.h"
@@ -159,7 +160,7 @@ void RegisterHairstylingScene() {
     // Built in steps, so the overlay's bar moves while the salon loads.
     engine::SceneManager::RegisterStaged("HairstylingScene",
                                          {BuildSingletonsAndSounds, BuildRoom, BuildProps, BuildCustomer, BuildStyling,
-                                          BuildInterface});
+                                          BuildInterface, BuildSalonModes});
     // The authoring copy: the same salon, so examples are captured where they are judged.
     engine::SceneManager::RegisterStaged(hairsalon::HairstylePreparationController::AUTHORING_SALON,
                                          {BuildSingletonsAndSounds, BuildRoom, BuildProps, BuildCustomer, BuildStyling,

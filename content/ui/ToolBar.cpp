@@ -415,7 +415,8 @@ void BuildToolBar(engine::Scene& scene, Node* canvas) {
     built.bars = root->AddComponent<ToolsIndicationManager>();
     auto* shop = root->AddComponent<hairsalon::ToolsPurchasesController>();
     BuildBars(root, built, *shop);
-    BuildTabs(canvas, built.bars);
+    // The tabs sit on the bars' layer, so whatever moves the bars moves them too.
+    BuildTabs(root, built.bars);
     hairsalon::PaletteSlider* palette = BuildPalette(canvas);
     BuildRefillPanel(canvas, built);
     BuildToolShop(canvas, *shop);

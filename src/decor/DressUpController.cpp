@@ -52,6 +52,8 @@ void DressUpController::EnableDecorationsCategory(int index) {
 void DressUpController::ChangeCostume(int number) {
     const bool salon = GameManager::sceneIsHairstyling;
     if (salon) SetAll(dressUpSelectionMarkers, false);
+    // The salon seats its character after this controller started.
+    if (!dressUpLoader && node().scene()) dressUpLoader = node().scene()->GetComponentInRoots<DressUpLoader>();
     if (DressUpLoader* loader = dressUpLoader.get()) loader->ChangeClothes(DressUpLoader::ClothesType::costume, number);
     if (salon) SetOne(dressUpSelectionMarkers, number, true);
 }

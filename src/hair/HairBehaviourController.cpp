@@ -28,6 +28,7 @@
 #include "src/presentation/SoundsController.h"
 #include "src/salon/state/Character.h"
 #include "src/salon/state/GameManager.h"
+#include "src/salon/state/SelectedPicture.h"
 #include "src/salon/state/TutorialController.h"
 
 namespace hairsalon {
@@ -99,6 +100,7 @@ void HairBehaviourController::SetUpScene() {
         eyesTargetInitialPos = eyes->transform().position();
     }
     ResolveCharacter();
+    SelectedPicture::Clear();
     const Vec2 screen = Input::screenSize();
     screenSizeInInches = std::sqrt(screen.x * screen.x + screen.y * screen.y) / engine::Device::screenDpi();
 }
@@ -139,7 +141,7 @@ void HairBehaviourController::Update() {
     pointerIsOverUiObject = GameManager::IsPointerOverUiObject() || engine::EventSystem::pressStartedOverUi();
 
     if (TutorialController::Instance() && pointerIsOverUiObject) return;
-    if (GameManager::pauseExecution) {
+    if (GameManager::pauseExecution || (stylingHeld && stylingHeld())) {
         Raycaster::closestPoints.Clear();
         return;
     }

@@ -149,6 +149,8 @@ public:
     static constexpr std::string_view tintColor = "_TintColor";
     // The selected action; -1 for none.
     int actionIndex = -1;
+    // Whether a salon mode (dress-up, the photo shoot) holds styling still; filled by the modes.
+    std::function<bool()> stylingHeld;
 
     // --- per-touch state ---
     // The brush's last force on each point (by point index), and whether it has one.

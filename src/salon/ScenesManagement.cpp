@@ -41,7 +41,7 @@ void ScenesManagement::SetProgress(float value) {
 }
 
 void ScenesManagement::LoadAnySceneAsync(const std::string& sceneName) {
-    // A newly placed photo is saved by the album before leaving (joins with the album).
+    // A photo newly placed in the album is saved with the rest of what leaving saves (LoadScene).
     loadAsynchronously = true;
     StartSequence(LoadScene(sceneName, 0));
 }

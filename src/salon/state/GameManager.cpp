@@ -53,6 +53,7 @@ void GameManager::SaveAllData() {
 }
 
 void GameManager::SaveOnLeaving() {
+    Save(SavePoint::NewPhoto, SaveOccasion::Leaving);
     Save(SavePoint::Player, SaveOccasion::Leaving);
     Save(SavePoint::Hair, SaveOccasion::Leaving);
     Save(SavePoint::Foam, SaveOccasion::Leaving);

@@ -28,8 +28,9 @@ class GameEventsManager;
 
 class GameManager : public engine::Component {
 public:
-    // The save points, in the order SaveAllData saves them.
-    enum class SavePoint { Hair, Accessories, Foam, Player };
+    // The save points: SaveAllData saves the first four in this order; NewPhoto is the album's
+    // photo placed in this visit, which only leaving saves.
+    enum class SavePoint { Hair, Accessories, Foam, Player, NewPhoto };
     // Why a save point is asked to save: on request, or because the scene is being left.
     enum class SaveOccasion { Request, Leaving };
     using SaveFunction = std::function<void(SaveOccasion)>;
@@ -83,7 +84,7 @@ public:
         // The character being styled.
         std::string selectedCharacterName = "Abby";
         // The save points' owners and what they save (FillSavePoint), in SavePoint order.
-        std::array<SaveSlot, 4> savePoints;
+        std::array<SaveSlot, 5> savePoints;
     };
     static State state;
 
@@ -137,9 +138,9 @@ public:
     static void ClearSavePoint(SavePoint point, const engine::Component& owner);
     // Every save point in order (hair, accessories, foam, player), then the key-value store.
     static void SaveAllData();
-    // What a scene switch and quitting save: the player record, then the hair (which keeps
-    // itself out while it is still loading) and the foam on it, so strokes since the last
-    // periodic save leave with the player.
+    // What a scene switch and quitting save: a photo newly placed in the album, the player
+    // record, then the hair (which keeps itself out while it is still loading) and the foam on
+    // it, so strokes since the last periodic save leave with the player.
     static void SaveOnLeaving();
     // Player record, then the key-value store.
     static void SaveQuestData();
