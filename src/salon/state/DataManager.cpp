@@ -111,7 +111,7 @@ void SetAside(const std::string& path, const char* suffix, int copies, const std
 // The saved record's text, from the file or, when that is damaged or unreadable, from the
 // previous one. None when neither is there.
 std::optional<std::string> LoadSaved(const std::string& typeName, const std::string& key,
-                                     const DataManager::Reader& read) {
+                                     const DataManager::Reader& read, long long maxBytes) {
     const std::string path = DataManager::SavedPath(typeName, key);
     const std::string previous = path + DataManager::BACKUP_SUFFIX;
     std::string trouble;  // what was wrong with the copies passed over
@@ -119,7 +119,7 @@ std::optional<std::string> LoadSaved(const std::string& typeName, const std::str
     for (const std::string& file : {path, previous}) {
         if (!IsThere(file)) continue;
         const bool main = file == path;
-        if (const long long size = FileSystem::FileSize(file); size > DataManager::MAX_LOAD_BYTES) {
+        if (const long long size = FileSystem::FileSize(file); size > maxBytes) {
             SetAside(file, DataManager::OVERSIZED_SUFFIX, 1,
                      "is " + std::to_string(size) + " bytes, far beyond any record; not loaded");
             trouble += file + " far too big; ";
@@ -217,11 +217,11 @@ void DataManager::SaveText(const std::string& typeName, const std::string& key, 
 }
 
 std::optional<std::string> DataManager::LoadText(const std::string& typeName, const std::string& key,
-                                                 const Reader& read) {
+                                                 const Reader& read, long long maxBytes) {
     std::optional<std::string> text;
     if (!authoring) {
         engine::FileWriter::Wait();  // a save still on its way is the newest record
-        text = LoadSaved(typeName, key, read);
+        text = LoadSaved(typeName, key, read, maxBytes);
     }
     if (!text) {
         text = TryLoadDefault(typeName, key);

@@ -67,7 +67,8 @@ public:
     static std::optional<std::string> TryLoadDefault(const std::string& typeName, const std::string& key);
 
     // The text-level halves of SaveData / LoadData. `read` turns a text into the record and
-    // throws when it cannot; a saved text it refuses counts as damaged.
+    // throws when it cannot; a saved text it refuses counts as damaged. A record type whose
+    // records are larger by nature (a photo's PNG as numbers) names its own `maxBytes`.
     using Reader = std::function<void(const std::string& text)>;
     static void SaveText(const std::string& typeName, const std::string& key, const std::string& text);
     // The same, with the text made by `makeText` on the writer's thread (what it would log is
@@ -75,7 +76,7 @@ public:
     using TextMaker = std::function<std::string()>;
     static void SaveText(const std::string& typeName, const std::string& key, TextMaker makeText);
     static std::optional<std::string> LoadText(const std::string& typeName, const std::string& key,
-                                               const Reader& read = {});
+                                               const Reader& read = {}, long long maxBytes = MAX_LOAD_BYTES);
     // Returns once every save made so far is on disk (or has failed).
     static void Flush();
 
