@@ -350,11 +350,7 @@ void PhotoAlbumController::SaveNewlyPlacedTexture() {
     if (placedPhotoIndex < 0 || static_cast<size_t>(placedPhotoIndex) >= images.size()) return;
     const int slot = placedPhotoIndex;
     std::vector<uint8_t> png = SelectedPicture::EncodeToPng();
-    if (!png.empty()) {
-        const bool broken = stored_.size() > static_cast<size_t>(slot) &&
-                            stored_[static_cast<size_t>(slot)].state() == StoredPhoto::State::Broken;
-        StoredPhoto::Save<PhotoData>(PhotoData::Key(slot), std::move(png), broken);
-    }
+    if (!png.empty()) StoredPhoto::Save<PhotoData>(PhotoData::Key(slot), std::move(png));
     SelectedPicture::Clear();
     letPlace = false;
     placedPhotoIndex = -1;

@@ -1,9 +1,10 @@
 #pragma once
 // StoredPhoto: a photo kept in a game data file (PhotoData, WallPhotoData) on its way to the
 // screen. The record is read on the calling frame and its PNG decoded in the background,
-// shrunk to the width it is shown at. A record that cannot be read or is not a whole PNG
-// (cut short, damaged) leaves the place empty with a log line, and the file is left as it
-// is: only a new photo placed there replaces it.
+// shrunk to the width it is shown at. A record that cannot be read, or holds no whole PNG,
+// leaves the place empty with a log line. Its bytes are kept: a damaged file is set aside by
+// the data files (with the previous record shown when there is one), a record whose PNG is
+// broken stays as it is; only a new photo placed there writes that record again.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ class StoredPhoto {
 public:
     enum class State { Missing, Loading, Ready, Broken };
 
+    // The largest photo record read: a 1920 x 1080 picture's PNG, even one that hardly
+    // compresses, written as numbers (the game's records are otherwise kept far smaller).
+    static constexpr long long MAX_RECORD_BYTES = 32ll << 20;
+
     // Reads the record under `key` and starts decoding it; `displayWidth` > 0 shrinks the
     // picture to at most that many pixels across.
     template <NamedRecord T>
@@ -32,10 +37,11 @@ public:
         what_ = std::string(T::kTypeName) + " \"" + key + "\"";
         std::vector<uint8_t> png;
         try {
-            std::optional<std::string> text = DataManager::LoadText(T::kTypeName, key);
-            if (!text || text->empty()) return;
             // The text as the game writes it reads at a glance; anything else goes the long way.
-            if (!ReadWrittenBytes(*text, png)) png = FromJsonText<T>(*text).bytes;
+            const auto read = [&png](const std::string& text) {
+                if (!ReadWrittenBytes(text, png)) png = FromJsonText<T>(text).bytes;
+            };
+            if (!DataManager::LoadText(T::kTypeName, key, read, MAX_RECORD_BYTES)) return;
         } catch (const std::exception& e) {
             Fail(e.what());
             return;
@@ -57,12 +63,10 @@ public:
     // The record's PNG file, when ready (for moving it to another record without encoding it again).
     const std::vector<uint8_t>& png() const { return png_; }
 
-    // Stores a PNG file as a T under `key`. A record that was found broken is first kept as
-    // "<file>.corrupt". False, with a log line, when it cannot be written.
+    // Stores a PNG file as a T under `key`. False, with a log line, when it cannot be written.
     template <NamedRecord T>
-    static bool Save(const std::string& key, std::vector<uint8_t> png, bool replacesBroken = false) {
+    static bool Save(const std::string& key, std::vector<uint8_t> png) {
         try {
-            if (replacesBroken) DataManager::KeepCorruptCopy(T::kTypeName, key);
             T record;
             record.bytes = std::move(png);
             DataManager::SaveData(key, record);

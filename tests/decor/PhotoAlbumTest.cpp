@@ -246,8 +246,9 @@ TEST_F(PhotoAlbumTest, AnAdLockedSlotRefusesThePhotoAndAsksForItsAd) {
     EXPECT_TRUE(PhotoAlbumController::canView);
 }
 
-// A record cut short, one with a byte out of place, and one that is no PNG at all each show an
-// empty slot with a log line, and stay as they are until a new photo is placed there.
+// A record whose PNG is broken (a byte out of place, or cut short inside the record) shows an
+// empty slot with a log line and stays as it is; a file cut short on disk is set aside, its
+// bytes kept, and the slot is empty too. Nothing is written there until a new photo is placed.
 TEST_F(PhotoAlbumTest, ABrokenRecordShowsAnEmptySlotAndIsKeptUntilAPhotoReplacesIt) {
     std::vector<uint8_t> png = Photo(BLUE)->EncodePNG();
     std::vector<uint8_t> damaged = png;
@@ -256,13 +257,15 @@ TEST_F(PhotoAlbumTest, ABrokenRecordShowsAnEmptySlotAndIsKeptUntilAPhotoReplaces
     StoredPhoto::Save<PhotoData>(PhotoData::Key(1), std::vector<uint8_t>(png.begin(), png.begin() + 100));
     Keep(2, GREEN);
     Keep(3, BLUE);
+    DataManager::Flush();
     const std::string cut = DataManager::SavedPath("PhotoData", PhotoData::Key(3));
     std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
     auto bytesOf = [](const std::string& path) {
         std::ifstream f(path, std::ios::binary);
         return std::vector<char>(std::istreambuf_iterator<char>(f), {});
     };
-    const auto damagedFile = bytesOf(DataManager::SavedPath("PhotoData", PhotoData::Key(0)));
+    const std::string damagedPath = DataManager::SavedPath("PhotoData", PhotoData::Key(0));
+    const auto damagedFile = bytesOf(damagedPath);
     const auto cutFile = bytesOf(cut);
 
     testing::internal::CaptureStderr();
@@ -274,17 +277,21 @@ TEST_F(PhotoAlbumTest, ABrokenRecordShowsAnEmptySlotAndIsKeptUntilAPhotoReplaces
     for (int k : {0, 1, 3}) EXPECT_EQ(album->stored(k).state(), StoredPhoto::State::Broken) << k;
     EXPECT_TRUE(album->stored(2).ready());
     EXPECT_EQ(album->images[0]->color.a, 1.0f / 255.0f);
-    // Leaving without placing anything writes nothing over them.
+    EXPECT_EQ(album->images[3]->color.a, 1.0f / 255.0f);
+    EXPECT_EQ(bytesOf(cut + DataManager::CORRUPT_SUFFIX), cutFile);
+    // Leaving without placing anything writes nothing in their places.
     LeaveScene();
-    EXPECT_EQ(bytesOf(DataManager::SavedPath("PhotoData", PhotoData::Key(0))), damagedFile);
-    EXPECT_EQ(bytesOf(cut), cutFile);
-    // A photo placed in the damaged slot replaces it; the broken file is kept aside.
+    DataManager::Flush();
+    EXPECT_EQ(bytesOf(damagedPath), damagedFile);
+    EXPECT_FALSE(std::filesystem::exists(cut));
+    // A photo placed in the damaged slot replaces it; the file it replaced stays beside it.
     album->PlacePhoto(0);
     Step(30);
     LeaveScene();
     EXPECT_EQ(StoredColour(0), RED);
-    EXPECT_TRUE(std::filesystem::exists(DataManager::SavedPath("PhotoData", PhotoData::Key(0)) + ".corrupt"));
-    EXPECT_EQ(bytesOf(cut), cutFile);
+    DataManager::Flush();
+    EXPECT_EQ(bytesOf(damagedPath + DataManager::BACKUP_SUFFIX), damagedFile);
+    EXPECT_EQ(bytesOf(cut + DataManager::CORRUPT_SUFFIX), cutFile);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ protected:
     }
     void TearDown() override {
         engine::PngJob::WaitAll();
+        hairsalon::DataManager::Flush();
         renderer.reset();
         TempDataFolder::TearDown();
     }
@@ -59,6 +60,7 @@ protected:
     // What a restart does: memory forgotten, the folders kept.
     void Restart() {
         engine::PngJob::WaitAll();
+        hairsalon::DataManager::Flush();
         renderer.reset();
         ResetProcess();
         hairsalon::SavedData::Init();

@@ -77,15 +77,19 @@ TEST_F(WallPicturesTest, MissingAndBrokenPlacesLeaveNoGapAndAreKept) {
     Restart();
     Loaded()->UpdatePictures(Photo(RED));  // RED at 0, BLUE at 1
     Restart();
-    // Place 0 cut short on disk: it shows nothing, the next picture takes the first frame.
+    // Place 0 holds a record whose PNG is cut short: it shows nothing, the next picture takes
+    // the first frame, and a start never rewrites it.
+    const std::vector<uint8_t> png = Photo(YELLOW)->EncodePNG();
+    StoredPhoto::Save<WallPhotoData>(WallPhotoData::Key(0), std::vector<uint8_t>(png.begin(), png.begin() + 60));
+    DataManager::Flush();
     const std::string path = DataManager::SavedPath("WallPhotoData", WallPhotoData::Key(0));
     const auto size = std::filesystem::file_size(path);
-    std::filesystem::resize_file(path, size / 2);
     WallPicturesController* wall = Loaded();
     ASSERT_EQ(wall->loadedTextures.size(), 1u);
     EXPECT_TRUE(Near(At(Place(0)), BLUE)) << At(Place(0));
     EXPECT_TRUE(Near(At(Place(1)), PLACEHOLDER)) << At(Place(1));
-    EXPECT_EQ(std::filesystem::file_size(path), size / 2);  // a start never rewrites it
+    DataManager::Flush();
+    EXPECT_EQ(std::filesystem::file_size(path), size);
     // A new picture then takes place 0, the loaded one moves on to place 1.
     wall->UpdatePictures(Photo(GREEN));
     EXPECT_EQ(Stored(0), GREEN);
