@@ -31,7 +31,6 @@
 #include "src/decor/FiltersController.h"
 #include "src/decor/PhotoController.h"
 #include "src/decor/PhotoFilter.h"
-#include "src/decor/Sticker.h"
 #include "src/decor/StickersController.h"
 
 namespace content {
@@ -62,12 +61,10 @@ Node* StickerBar(Node* canvas, const std::string& name, Vec2 anchor, float x, in
     return content;
 }
 
-hairsalon::Sticker* StickerItem(Node* bar, const std::string& name, std::shared_ptr<engine::Sprite> picture) {
+Node* StickerItem(Node* bar, const std::string& name, std::shared_ptr<engine::Sprite> picture) {
     Node* n = UiElement(bar, name, {0.5f, 0.5f}, {0, 0}, {e::kBarItem, e::kBarItem});
-    engine::Image* image = UiImage(n, std::move(picture));
-    auto* item = n->AddComponent<hairsalon::Sticker>();
-    item->image = image;
-    return item;
+    UiImage(n, std::move(picture));
+    return n;
 }
 
 void BuildStickers(engine::Scene& scene, Node* canvas, engine::Camera* camera) {

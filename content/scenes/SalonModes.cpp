@@ -109,17 +109,19 @@ void SlideStylingBars(Salon& s) {
         m.toolsbarAnimator = Slides(*bars, Anchored(bars), Anchored(bars) + Vec3{t::kToolBarOut, 0, 0});
         m.toolsIndicationManager = bars->GetComponent<hairsalon::ToolsIndicationManager>();
     }
-    Node* modeButtons = UiElement(s.canvas, "ModeButtons", {1, 0.5f}, {-ui::kMargin, 0}, {ui::kButton, 420});
+    // A row beside the map button, clear of the palette that slides in on the right.
+    Node* modeButtons = UiElement(s.canvas, "ModeButtons", {1, 0}, t::kModeButtonsPlace, {420, ui::kButton});
     Ref<ActionsHandler> modes(&m);
-    UiButton(modeButtons, "DressUpButton", {0.5f, 0.5f}, {0, 105}, ui::kButton, ui::kPink, Icon::None, [modes] {
+    UiButton(modeButtons, "DressUpButton", {0.5f, 0.5f}, {-105, 0}, ui::kButton, ui::kPink, Icon::None, [modes] {
         if (ActionsHandler* a = modes.get(); a && !a->photoshootOpened && !a->dressUpOpened) a->OpenDressUp();
     });
     Node* dressIcon = UiElement(modeButtons->FindChild("DressUpButton"), "Icon", {0.5f, 0.5f}, {0, 0}, {110, 110});
     UiImage(dressIcon, CostumeIconSprite(Outfits()[1], 110))->raycastTarget = false;
-    UiButton(modeButtons, "PhotoShootButton", {0.5f, 0.5f}, {0, -105}, ui::kButton, ui::kBlue, Icon::Photo, [modes] {
+    Node* shootButton = UiButton(modeButtons, "PhotoShootButton", {0.5f, 0.5f}, {105, 0}, ui::kButton, ui::kBlue, Icon::None, [modes] {
         if (ActionsHandler* a = modes.get(); a && !a->photoshootOpened && !a->dressUpOpened) a->OpenPhotoshoot();
     });
-    auto* buttons = Slides(*modeButtons, Anchored(modeButtons), Anchored(modeButtons) + Vec3{t::kModeButtonsOut, 0, 0});
+    UiImage(UiElement(shootButton, "Icon", {0.5f, 0.5f}, {0, 0}, {110, 110}), CameraIconSprite(110))->raycastTarget = false;
+    auto* buttons = Slides(*modeButtons, Anchored(modeButtons), Anchored(modeButtons) + Vec3{0, t::kModeButtonsOut, 0});
     if (m.toolsbarAnimator) Follow(*m.toolsbarAnimator, buttons);
 
     if (Node* coins = s.canvas->FindChild("CoinsBox")) {
@@ -363,12 +365,16 @@ void BuildFlashAndPopUp(Salon& s) {
     popIn->AddTrack(engine::AnimatedProperty::LocalScale).keys = {{0, {0, 0, 1}}, {0.22f, {1.08f, 1.08f, 1}}, {0.35f, {1, 1, 1}}};
     auto away = engine::AnimationClip::Create("Away", 0.2f);
     away->AddTrack(engine::AnimatedProperty::LocalScale).keys = {{0, {1, 1, 1}}, {0.2f, {0, 0, 1}}};
+    auto hidden = engine::AnimationClip::Create("Hidden", 0.1f);
+    hidden->AddTrack(engine::AnimatedProperty::LocalScale).keys = {{0, {0, 0, 1}}};
     auto* animator = pop->AddComponent<engine::Animator>();
-    animator->AddState("Hidden", away);
+    animator->AddState("Hidden", hidden);
     animator->AddState("Shown", popIn);
+    animator->AddState("Closing", away);
     animator->SetDefaultState("Hidden");
     animator->AddTransition({"", "Shown", {{engine::AnimatorCondition::Kind::Trigger, "Show"}}});
-    animator->AddTransition({"", "Hidden", {{engine::AnimatorCondition::Kind::Trigger, "Hide"}}});
+    animator->AddTransition({"Shown", "Closing", {{engine::AnimatorCondition::Kind::Trigger, "Hide"}}});
+    animator->AddTransition({"Closing", "Hidden", {}, true, 1.0f});
     pop->transform().SetLocalScale({0, 0, 1});
     s.photo->photoshootPopUp = animator;
 

@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/decor/DetectTouchMovement.h"
-#include "src/decor/Sticker.h"
 #include "src/presentation/SoundsController.h"
 #include "src/presentation/TweenAnimator.h"
 
@@ -55,12 +54,18 @@ Vec2 StickersController::Pointer() const {
     return cam->ScreenToWorldPoint({s.x, s.y, 0}).xy();
 }
 
-Vec2 StickersController::ItemPoint(const Sticker& item) const {
+Vec2 StickersController::ItemPoint(const engine::Node& item) const {
     const engine::Camera* cam = raycastCamera ? raycastCamera.get() : engine::Camera::main();
-    const auto* rect = item.node().GetComponent<engine::RectTransform>();
+    const auto* rect = item.GetComponent<engine::RectTransform>();
     if (!cam || !rect) return item.transform().position().xy();
     const Vec2 s = rect->ScreenCenter();
     return cam->ScreenToWorldPoint({s.x, s.y, 0}).xy();
+}
+
+bool StickersController::ItemLocked(const engine::Node& item) {
+    for (const char* lock : {PURCHASE_LOCK, AD_LOCK})
+        if (const engine::Node* n = item.FindChild(lock); n && n->activeInHierarchy()) return true;
+    return false;
 }
 
 bool StickersController::PointerOverBars() const {
@@ -146,10 +151,10 @@ void StickersController::Pick() {
         if (BuyPanelOpen() || stickerPicked || !PointerOverBars()) return;
         const Vec2 p = Pointer();
         for (const auto& ref : stickers) {
-            const Sticker* item = ref.get();
-            if (!item || item->locked() || !item->node().activeInHierarchy()) continue;
+            const engine::Node* item = ref.get();
+            if (!item || ItemLocked(*item) || !item->activeInHierarchy()) continue;
             if ((ItemPoint(*item) - p).SqrLength() >= pickRadius) continue;
-            const engine::Image* picture = item->image.get();
+            const engine::Image* picture = item->GetComponent<engine::Image>();
             if (!picture || !picture->sprite) continue;
             const int n = numStickers++;
             engine::Node* parent = engine::Node::Create("StickerParent" + std::to_string(n + 1));

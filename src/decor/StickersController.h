@@ -21,13 +21,14 @@ class ScrollRect;
 
 namespace hairsalon {
 
-class Sticker;
 class TweenAnimator;
 
 class StickersController : public engine::Component {
 public:
-    // The bars' items.
-    std::vector<engine::Ref<Sticker>> stickers;
+    // The bars' items: each shows its picture with an engine::Image, and cannot be taken while
+    // a child named "PurchaseLock" (not bought) or "AdLock" (closed by an advertisement) shows.
+    // (The coin shop's Sticker item joins here when it lands.)
+    std::vector<engine::Ref<engine::Node>> stickers;
     // Squared world distance within which the pointer takes an item or a sticker.
     float pickRadius = 0.5f;
     // The photo's area, world units; inside means strictly between the bounds.
@@ -65,6 +66,8 @@ public:
     // from it cancels the drag.
     static constexpr float MAX_SCROLL_SPEED = 1000.0f;
     static constexpr float MIN_SCALE = 0.1f, MAX_SCALE = 1.7f;
+    static constexpr const char* PURCHASE_LOCK = "PurchaseLock";
+    static constexpr const char* AD_LOCK = "AdLock";
 
     // Whether a world point lies strictly inside the picture.
     bool InsidePicture(engine::Vec2 p) const;
@@ -79,7 +82,9 @@ private:
     bool PointerOverBars() const;
     engine::Vec2 Pointer() const;
     // Where an item shows, in world units through raycastCamera.
-    engine::Vec2 ItemPoint(const Sticker& item) const;
+    engine::Vec2 ItemPoint(const engine::Node& item) const;
+    // Whether an item's purchase lock or ad lock shows.
+    static bool ItemLocked(const engine::Node& item);
     void MoveTowardsPointer(engine::Node& sticker);
     void Select(engine::Node* sticker);
     // Removes the sticker from the photo and destroys it with its parent at once.

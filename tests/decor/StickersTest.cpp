@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "src/decor/DetectTouchMovement.h"
-#include "src/decor/Sticker.h"
 #include "src/decor/StickersController.h"
 #include "src/presentation/TweenAnimator.h"
 
@@ -53,11 +52,9 @@ protected:
             auto* r = n->AddComponent<engine::RectTransform>();
             r->sizeDelta = {120, 120};
             r->SetAnchoredPosition({0, i == 0 ? 200.0f : -200.0f});
-            auto* item = n->AddComponent<Sticker>();
-            item->image = n->AddComponent<engine::Image>();
-            item->image->sprite = sprite;
-            if (i == 1) item->purchaseLock = Node::Create("Lock", n);
-            controller->stickers.emplace_back(item);
+            n->AddComponent<engine::Image>()->sprite = sprite;
+            if (i == 1) Node::Create(StickersController::PURCHASE_LOCK, n);
+            controller->stickers.emplace_back(n);
         }
         panel = Node::Create("BuyPanel")->AddComponent<TweenAnimator>();
         panel->data.resize(2);
@@ -65,7 +62,7 @@ protected:
         Step();
     }
     Vec3 ItemWorld(int i) {
-        const Vec2 s = controller->stickers[static_cast<size_t>(i)]->node().GetComponent<engine::RectTransform>()->ScreenCenter();
+        const Vec2 s = controller->stickers[static_cast<size_t>(i)]->GetComponent<engine::RectTransform>()->ScreenCenter();
         return camera->ScreenToWorldPoint({s.x, s.y, 0});
     }
     Node* Placed(size_t i) const { return controller->chosenStickers[i].get(); }
