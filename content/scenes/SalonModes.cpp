@@ -201,7 +201,7 @@ void BuildDressBars(Salon& s) {
     }
     SetContentHeight(holdables, holdableCount);
     Ref<ActionsHandler> modes(&m);
-    m.exitDressupButton = UiButton(panel, "ExitDressUpButton", {0.5f, 1}, {0, -80}, 130, ui::kPink, Icon::Back, [modes] {
+    m.exitDressupButton = UiButton(panel, "ExitDressUpButton", {0.5f, 1}, {0, -80}, 130, ui::kPink, Icon::Brush, [modes] {
         if (ActionsHandler* a = modes.get(); a && a->dressUpOpened) a->CloseDressUp();
     });
     // Entering straight into dress-up: done leads on to the photo shoot.
@@ -278,7 +278,8 @@ void BuildPhotoShoot(Salon& s) {
     Node* cameraButton = UiButton(panel, "CameraButton", {0.5f, 0}, {0, 170}, t::kCameraButton, ui::kYellow,
                                   Icon::None, [] {});
     UiImage(UiElement(cameraButton, "Icon", {0.5f, 0.5f}, {0, 0}, {150, 150}), CameraIconSprite(150))->raycastTarget = false;
-    UiButton(panel, "ExitPhotoShootButton", {0, 1}, {ui::kMargin, -ui::kMargin}, ui::kButton, ui::kPink, Icon::Back,
+    // Back to the styling tools: the brush, unlike the salon's own back button beside it.
+    UiButton(panel, "ExitPhotoShootButton", {0, 1}, {ui::kMargin, -ui::kMargin}, ui::kButton, ui::kPink, Icon::Brush,
              [modes] {
                  if (ActionsHandler* a = modes.get(); a && a->photoshootOpened) a->ClosePhotoshoot();
              });
@@ -287,7 +288,7 @@ void BuildPhotoShoot(Salon& s) {
         if (auto* w = swipeRef.get()) w->SwitchWallpaper(true);
     });
     // The zoom: bottom the whole scene, top the face.
-    Node* track = UiElement(panel, "ZoomSlider", {1, 0.5f}, {-ui::kMargin - 30, -40}, t::kZoomSliderSize);
+    Node* track = UiElement(panel, "ZoomSlider", {1, 0.5f}, {-ui::kMargin - 30, t::kZoomSliderY}, t::kZoomSliderSize);
     UiImage(track, CardSprite(static_cast<int>(t::kZoomSliderSize.x), static_cast<int>(t::kZoomSliderSize.y),
                               {255, 255, 255, 210}, 34));
     auto* slider = track->AddComponent<engine::Slider>();

@@ -21,9 +21,11 @@ inline constexpr float kDressPanelX = 250, kDressPanelOutX = -330;
 inline constexpr engine::Vec2 kDressBarSize{180, 720};
 inline constexpr float kDressBarY = -90;
 inline constexpr float kDressItem = 150, kDressItemGap = 16;
-// The photo shoot's controls: the camera button, the zoom slider, the wallpaper button.
+// The photo shoot's controls: the camera button, the zoom slider (on the right, between the
+// gallery button and the salon's back button, clear of both).
 inline constexpr float kCameraButton = 230;
-inline constexpr engine::Vec2 kZoomSliderSize{70, 560};
+inline constexpr engine::Vec2 kZoomSliderSize{70, 460};
+inline constexpr float kZoomSliderY = 70;
 inline constexpr float kPhotoPanelOutY = -1300;
 // The pop-up after a photo: its photo and its buttons.
 inline constexpr engine::Vec2 kPopUpSize{1180, 860};

@@ -17,11 +17,11 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "publisher/TempDataFolder.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/state/DataManager.h"
 #include "src/salon/state/SelectedPicture.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 
 namespace photo_test {
 
@@ -30,10 +30,10 @@ using engine::Node;
 using engine::Vec2;
 using engine::Vec3;
 
-class PhotoFixture : public testing_support::TempDataFolder {
+class PhotoFixture : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         hairsalon::SavedData::Init();
         StartRenderer();
     }
@@ -41,7 +41,7 @@ protected:
         engine::PngJob::WaitAll();
         hairsalon::DataManager::Flush();
         renderer.reset();
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
 
     void StartRenderer() {

@@ -19,17 +19,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "src/hair/ActionsController.h"
-#include "publisher/TempDataFolder.h"
 #include "src/decor/ActionsHandler.h"
 #include "src/decor/PhotoController.h"
 #include "src/decor/PosingController.h"
+#include "src/hair/ActionsController.h"
 #include "src/hair/HairBehaviourController.h"
 #include "src/presentation/TweenAnimator.h"
 #include "src/publisher/storage/SavedData.h"
 #include "src/salon/state/GameManager.h"
 #include "src/salon/state/SelectedPicture.h"
 #include "support/FrameDriver.h"
+#include "support/TempFolder.h"
 
 using namespace hairsalon;
 using engine::Node;
@@ -38,10 +38,10 @@ using testing_support::StepFrames;
 
 namespace {
 
-class SalonModesTest : public testing_support::TempDataFolder {
+class SalonModesTest : public testing_support::TempFolder {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
+        TempFolder::SetUp();
         SavedData::Init();
         engine::RendererSettings s;
         s.width = 640;
@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         engine::PngJob::WaitAll();
         renderer.reset();
-        TempDataFolder::TearDown();
+        TempFolder::TearDown();
     }
     void OpenSalon() {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("HairstylingScene"));
