@@ -11,8 +11,8 @@ namespace content::salon_modes_tuning {
 // How far the tool bar and the mode buttons slide off the screen.
 inline constexpr float kToolBarOut = -760;
 inline constexpr float kModeButtonsOut = -420;
-// The mode buttons' row, from the bottom-right corner.
-inline constexpr engine::Vec2 kModeButtonsPlace{-430, 130};
+// The mode buttons' row, from the bottom-right corner: left of the finish button beside the map.
+inline constexpr engine::Vec2 kModeButtonsPlace{-700, 130};
 inline constexpr float kCoinsOut = 260;
 inline constexpr float kSlideTime = 0.45f;
 // The dress-up bars on the left: the panel, each bar's viewport and its items.

@@ -104,7 +104,7 @@ TEST_F(PhotoAlbumRunTest, TheShootsPhotoLandsInTheAlbumAndOnTheWallAndStaysThere
 
     // And the salon wall's first frame.
     std::filesystem::remove(root + "/glance.png");
-    ASSERT_EQ(Run("--scene HairstylingScene", "photo_glance.txt", "salon"), 0);
+    ASSERT_EQ(Run("--scene HairstylingScene", "photo_wall_glance.txt", "salon"), 0);
     auto salon = Shot("glance.png");
     ASSERT_TRUE(salon);
     const double framed = Difference(Cells(*salon, kWall), whole);
